@@ -1,0 +1,187 @@
+#pragma once
+
+#include <vqrecords/platform/os/text.h>
+
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+/// Releases every record of the list and empties it. A null list and null entries are passed over.
+template <class Record>
+void ReleaseRecordVector(std::vector<Record*>* list) {
+    if (!list)
+        return;
+    for (Record*& record : *list)
+        Record::FreeInstance(&record);
+    list->clear();
+}
+
+namespace vq {
+
+struct Release {
+    template <class Record>
+    void operator()(Record* record) const {
+        Record::FreeInstance(&record);
+    }
+};
+
+/// Holds a record and releases it with its `FreeInstance`.
+template <class Record>
+using Owned = std::unique_ptr<Record, Release>;
+
+/// `Record::CreateInstance(arguments...)`, owned and never null.
+template <class Record, class... Arguments>
+Owned<Record> Make(Arguments&&... arguments) {
+    Owned<Record> record(Record::CreateInstance(std::forward<Arguments>(arguments)...));
+    if (!record)
+        throw std::bad_alloc();
+    return record;
+}
+
+/// Hands a record over to a list that owns its entries.
+template <class Entry, class Record>
+Record& Append(std::vector<Entry*>& list, Owned<Record> record) {
+    list.push_back(record.get());
+    return *record.release();
+}
+
+/// Replaces the target's records by those that `fill` appends to a list. The old ones go last, so `fill`
+/// may copy from them, and if it throws the target is unchanged.
+template <class Record, class Fill>
+void ReplaceRecords(std::vector<Record*>* target, Fill fill) {
+    struct Records {
+        std::vector<Record*> list;
+        ~Records() { ReleaseRecordVector(&list); }
+    } records;
+    if (!target)
+        return;
+    fill(records.list);
+    target->swap(records.list);
+}
+
+template <class Record>
+void CopyRecords(const std::vector<Record*>& source, std::vector<Record*>* target) {
+    ReplaceRecords(target, [&](std::vector<Record*>& copies) {
+        copies.reserve(source.size());
+        for (const Record* record : source) {
+            if (record)
+                Append(copies, Make<Record>(*record, nullptr));
+        }
+    });
+}
+
+// The members of a record. Each copies deeply and releases what it holds, so no record has to.
+// Given its own content, each keeps it; a null list counts as an empty one.
+
+/// A text, or null for an absent one.
+class OwnedText {
+public:
+    OwnedText() = default;
+    explicit OwnedText(const char* text) { Assign(text); }
+    OwnedText(const OwnedText& source) : OwnedText(source.m_text) {}
+    OwnedText& operator=(const OwnedText& source) {
+        Assign(source.m_text);
+        return *this;
+    }
+    ~OwnedText() { delete[] m_text; }
+
+    char* Get() const { return m_text; }
+    void Assign(const char* text) { COsString::Copy(text, &m_text); }
+
+private:
+    char* m_text = nullptr;
+};
+
+/// A child record, or null for an absent one.
+template <class Record>
+class OwnedChild {
+public:
+    OwnedChild() = default;
+    OwnedChild(const OwnedChild& source) { Assign(source.Get()); }
+    OwnedChild& operator=(const OwnedChild& source) {
+        Assign(source.Get());
+        return *this;
+    }
+
+    Record* Get() const { return m_record.get(); }
+    void Assign(const Record* source) {
+        if (source != Get())
+            m_record = source ? Make<Record>(*source, nullptr) : nullptr;
+    }
+    template <class Derived>
+    Derived& Adopt(Owned<Derived> record) {
+        Derived& adopted = *record;
+        m_record = std::move(record);
+        return adopted;
+    }
+
+private:
+    Owned<Record> m_record;
+};
+
+/// A list that owns its entries: `Copy` replaces a list's entries by copies and `Empty` releases them.
+template <class Entry, auto Copy, auto Empty>
+class OwnedVector {
+public:
+    OwnedVector() = default;
+    OwnedVector(const OwnedVector& source) { Assign(source.Get()); }
+    OwnedVector& operator=(const OwnedVector& source) {
+        Assign(source.Get());
+        return *this;
+    }
+    ~OwnedVector() { Clear(); }
+
+    /// Hosts change a list in place through a constant getter.
+    std::vector<Entry>* Get() const { return &m_entries; }
+    void Clear() { Empty(&m_entries); }
+    void Assign(const std::vector<Entry>* source) {
+        if (!source)
+            Clear();
+        else if (source != &m_entries)
+            Copy(*source, &m_entries);
+    }
+
+private:
+    mutable std::vector<Entry> m_entries;
+};
+
+inline void ClearIntVector(std::vector<int>* list) {
+    if (list)
+        list->clear();
+}
+
+inline void CopyIntVector(std::vector<int> source, std::vector<int>* target) {
+    if (target)
+        *target = std::move(source);
+}
+
+inline void ClearTextVector(std::vector<char*>* list) {
+    COsContainer::Clear(list);
+}
+
+inline void CopyTextVector(const std::vector<char*>& source, std::vector<char*>* target) {
+    COsContainer::Copy(source, target);
+}
+
+template <class Record, auto Copy = &CopyRecords<Record>>
+using OwnedList = OwnedVector<Record*, Copy, &ReleaseRecordVector<Record>>;
+using OwnedNumbers = OwnedVector<int, &CopyIntVector, &ClearIntVector>;
+using OwnedTexts = OwnedVector<char*, &CopyTextVector, &ClearTextVector>;
+
+/// A member that a copy of its record does not take over, such as what is only kept while reading.
+template <class Member>
+struct NotCopied : Member {
+    NotCopied() = default;
+    NotCopied(const NotCopied&) : Member() {}
+    NotCopied& operator=(const NotCopied&) { return *this; }
+};
+
+} // namespace vq
+
+/// Replaces the target's records by deep copies of the source's, bound to no writer. Null entries are
+/// passed over.
+template <class Record>
+void CopyRecordVector(std::vector<Record*> source, std::vector<Record*>* target) {
+    vq::CopyRecords(source, target);
+}

@@ -1,0 +1,243 @@
+#include <vqrecords/platform/xml/sax_object.h>
+
+#include <vqrecords/platform/os/text.h>
+#include <vqrecords/platform/xml/internal/parser.h>
+#include <vqrecords/platform/xml/internal/values.h>
+#include <vqrecords/platform/xml/internal/writer.h>
+
+#include <utility>
+
+using vq::OrEmpty;
+using vq::xml::ParseNullable;
+using vq::xml::ParseValue;
+using vq::xml::Place;
+using vq::xml::TimeForm;
+
+struct CXMLSAXObject::Texts {
+    std::string tag;
+    std::string name;
+    std::string error;
+};
+
+CXMLSAXObject::CXMLSAXObject(const char* tag, CVQXMLSAX* sax) : m_sax(sax) {
+    Tag(tag);
+}
+
+CXMLSAXObject::CXMLSAXObject(const CXMLSAXObject& source, CVQXMLSAX* sax)
+    : m_sax(sax), m_tag(source.m_tag), m_name(source.m_name) {
+    if (source.m_texts && m_tag == source.m_texts->tag.c_str())
+        Tag(m_tag);
+    if (source.m_texts && m_name == source.m_texts->name.c_str())
+        Name(m_name);
+}
+
+CXMLSAXObject::CXMLSAXObject(const CXMLSAXObject& source, const char* tag, CVQXMLSAX* sax)
+    : CXMLSAXObject(source, sax) {
+    Tag(tag);
+}
+
+CXMLSAXObject::~CXMLSAXObject() = default;
+
+CXMLSAXObject::Texts& CXMLSAXObject::OwnTexts() {
+    if (!m_texts)
+        m_texts = std::make_unique<Texts>();
+    return *m_texts;
+}
+
+void CXMLSAXObject::Tag(const char* tag) {
+    if (tag)
+        m_tag = OwnTexts().tag.assign(tag).c_str();
+}
+
+void CXMLSAXObject::Name(const char* name) {
+    m_name = OwnTexts().name.assign(OrEmpty(name)).c_str();
+}
+
+const char* CXMLSAXObject::ErrorMsg() const {
+    return m_texts ? m_texts->error.c_str() : "";
+}
+
+void CXMLSAXObject::ErrorMsg(const char* text) {
+    OwnTexts().error = OrEmpty(text);
+}
+
+bool CXMLSAXObject::IsBound() {
+    if (!m_sax)
+        ErrorMsg("the object is bound to no parser or writer");
+    return m_sax != nullptr;
+}
+
+bool CXMLSAXObject::DeSerializeFromFile(const char* path) {
+    return IsBound() && m_sax->Parser().ParseFile(path, *this);
+}
+
+bool CXMLSAXObject::DeSerializeFromString(std::string_view text) {
+    return IsBound() && m_sax->Parser().ParseText(text, *this);
+}
+
+bool CXMLSAXObject::SerializeToFile(const char* path) {
+    return IsBound() && m_sax->Writer().WriteFile(path, [this] { return OnSerialize(); });
+}
+
+bool CXMLSAXObject::SerializeToString(std::string& text) {
+    text.clear();
+    return IsBound() && m_sax->Writer().WriteText(text, [this] { return OnSerialize(); });
+}
+
+void CXMLSAXObject::OnStartElement(const char* name) {
+    ++m_depth;
+    if (m_child)
+        m_child->OnStartElement(name);
+}
+
+void CXMLSAXObject::OnEndElement(const char* name) {
+    if (m_child)
+        m_child->OnEndElement(name);
+    if (m_child && m_child->m_depth == 0)
+        std::exchange(m_child, nullptr)->m_parent = nullptr;
+    if (m_depth > 0)
+        --m_depth;
+}
+
+bool CXMLSAXObject::OnReadNode(const char* name, const char* text) {
+    return !m_child || m_child->OnReadNode(name, text);
+}
+
+bool CXMLSAXObject::OnReadAttribute(const char* name, const char* value) {
+    return !m_child || m_child->OnReadAttribute(name, value);
+}
+
+void CXMLSAXObject::OnError(const char* message) {
+    ErrorMsg(message);
+}
+
+bool CXMLSAXObject::OnSerialize() {
+    if (!m_sax)
+        return false;
+    m_sax->StartWriteElement(m_tag);
+    return m_sax->EndWriteElement(m_tag);
+}
+
+void CXMLSAXObject::StartChild(CXMLSAXObject& child, const char* name) {
+    m_child = &child;
+    child.m_parent = this;
+    child.OnStartElement(name);
+}
+
+// A parse that ends early leaves a chain of readers in the middle of their elements.
+void CXMLSAXObject::LeaveDocument() {
+    for (CXMLSAXObject* reader = this; reader; reader = std::exchange(reader->m_child, nullptr)) {
+        reader->m_depth = 0;
+        reader->m_skip = false;
+        reader->m_parent = nullptr;
+    }
+}
+
+bool CXMLSAXObject::GetStrValue(const char* text, char** value) {
+    COsString::Copy(text && *text ? text : nullptr, value);
+    return value != nullptr;
+}
+
+bool CXMLSAXObject::GetInt32Value(const char* text, int& value) {
+    return ParseValue(OrEmpty(text), value);
+}
+
+bool CXMLSAXObject::GetInt32Value(const char* text, CNullable<int>& value) {
+    return ParseNullable(text, value);
+}
+
+bool CXMLSAXObject::GetDoubleValue(const char* text, double& value) {
+    return ParseValue(OrEmpty(text), value);
+}
+
+bool CXMLSAXObject::GetDoubleValue(const char* text, CNullable<double>& value) {
+    return ParseNullable(text, value);
+}
+
+bool CXMLSAXObject::GetBoolValue(const char* text, bool& value) {
+    return ParseValue(OrEmpty(text), value);
+}
+
+bool CXMLSAXObject::GetBoolValue(const char* text, CNullable<bool>& value) {
+    return ParseNullable(text, value);
+}
+
+bool CXMLSAXObject::GetDateTimeValue(const char* text, CNullable<_STSystemTime>& value) {
+    return ParseNullable(text, value, TimeForm::DateTime);
+}
+
+bool CXMLSAXObject::GetDateValue(const char* text, CNullable<_STSystemTime>& value) {
+    return ParseNullable(text, value, TimeForm::Date);
+}
+
+bool CXMLSAXObject::GetTimeValue(const char* text, CNullable<_STSystemTime>& value) {
+    return ParseNullable(text, value, TimeForm::Time);
+}
+
+bool CXMLSAXObject::AddStrChildNode(const char* name, const char* value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Child, name, value);
+}
+
+bool CXMLSAXObject::AddInt32ChildNode(const char* name, const CNullable<int>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Child, name, value);
+}
+
+bool CXMLSAXObject::AddDoubleChildNode(const char* name, const CNullable<double>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Child, name, value);
+}
+
+bool CXMLSAXObject::AddBoolChildNode(const char* name, const CNullable<bool>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Child, name, value);
+}
+
+bool CXMLSAXObject::AddDateTimeChildNode(const char* name, const CNullable<_STSystemTime>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Child, name, value, TimeForm::DateTime);
+}
+
+bool CXMLSAXObject::AddDateChildNode(const char* name, const CNullable<_STSystemTime>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Child, name, value, TimeForm::Date);
+}
+
+bool CXMLSAXObject::AddTimeChildNode(const char* name, const CNullable<_STSystemTime>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Child, name, value, TimeForm::Time);
+}
+
+bool CXMLSAXObject::AddStrNodeAttr(const char* name, const char* value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Attribute, name, value);
+}
+
+bool CXMLSAXObject::AddInt32NodeAttr(const char* name, const CNullable<int>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Attribute, name, value);
+}
+
+bool CXMLSAXObject::AddDoubleNodeAttr(const char* name, const CNullable<double>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Attribute, name, value);
+}
+
+bool CXMLSAXObject::AddBoolNodeAttr(const char* name, const CNullable<bool>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Attribute, name, value);
+}
+
+bool CXMLSAXObject::AddDateNodeAttr(const char* name, const CNullable<_STSystemTime>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Attribute, name, value, TimeForm::Date);
+}
+
+bool CXMLSAXObject::AddTimeNodeAttr(const char* name, const CNullable<_STSystemTime>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Attribute, name, value, TimeForm::Time);
+}
+
+bool CXMLSAXObject::SetStrNodeContent(const char* name, const char* value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Content, name, value);
+}
+
+bool CXMLSAXObject::SetInt32NodeContent(const char* name, const CNullable<int>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Content, name, value);
+}
+
+bool CXMLSAXObject::SetDoubleNodeContent(const char* name, const CNullable<double>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Content, name, value);
+}
+
+bool CXMLSAXObject::SetDateTimeNodeContent(const char* name, const CNullable<_STSystemTime>& value) {
+    return m_sax && m_sax->Writer().PutChecked(Place::Content, name, value, TimeForm::DateTime);
+}
