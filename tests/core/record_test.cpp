@@ -1,0 +1,96 @@
+#include <tests/support/documents.h>
+
+#include <vqrecords/records/items/item.h>
+
+namespace {
+
+using RecordTest = DocumentTest;
+
+TEST_F(RecordTest, ZeroIsANumberAndOnlyANullPointerEmpties) {
+    CNullable<double> price;
+    price = 0;
+    EXPECT_TRUE(price.HasValue() && price == 0 && price != nullptr);
+    price = 2.5;
+    EXPECT_THROW(price = static_cast<void*>(&price), char*);
+    EXPECT_EQ(price, 2.5);
+    price = nullptr;
+    EXPECT_TRUE(price == nullptr && price == 0);
+
+    _STSystemTime wednesday = At(2024, 1, 31);
+    wednesday.DayOfWeek = 3;
+    EXPECT_EQ(wednesday, At(2024, 1, 31));
+    EXPECT_LT(wednesday, At(2024, 2, 1));
+}
+
+TEST_F(RecordTest, ConvertersHaveThreeShapes) {
+    char* text = nullptr;
+    EXPECT_TRUE(UnitOfMeasureToString(EUnitOfMeasure::QuarterLBR, text));
+    EXPECT_STREQ(text, "1/4LBR");
+    EXPECT_FALSE(UnitOfMeasureToString(EUnitOfMeasure{8}, text) || text);
+
+    auto plain = EUnitOfPluDateOffset::Hour;
+    EXPECT_FALSE(StringToUnitOfPluDateOffset("day", plain));
+    EXPECT_EQ(plain, EUnitOfPluDateOffset::Hour);
+    CNullable<EUnitOfPluDateOffset> unit;
+    EXPECT_TRUE(ParseUnitOfPluDateOffset("DAY", unit) && unit.HasValue());
+    EXPECT_FALSE(ParseUnitOfPluDateOffset(nullptr, unit) || unit.HasValue());
+}
+
+TEST_F(RecordTest, SettersKeepTheirOwnContentAndCopiesStandAlone) {
+    auto item = Read<CVQObjectItem>(
+        "<Item><TraceInfoID>T-1</TraceInfoID><Tares><TareID>3</TareID></Tares>"
+        "<Images><Image>a</Image></Images><Taxes><TaxRuleID>1</TaxRuleID></Taxes></Item>");
+    item->TraceInfoID(item->TraceInfoID() + 2);
+    item->Tares(item->Tares());
+    const std::vector<CVQObjectPluImage*> sameImage = {nullptr, item->Images()->at(0)};
+    item->Images(&sameImage);
+    item->Images(item->Images());
+    item->Taxes(nullptr);
+    item->DataType(EDataType::Tare);
+
+    const auto copy = New<CVQObjectItem>(*item);
+    item.reset();
+    EXPECT_STREQ(copy->TraceInfoID(), "1");
+    EXPECT_EQ(copy->Tares()->TareIDs()->at(0)->TareID(), 3);
+    ASSERT_EQ(copy->Images()->size(), 1u);
+    EXPECT_STREQ(copy->Images()->at(0)->ImageID(), "a");
+    EXPECT_THAT(*copy->Taxes(), IsEmpty());
+    EXPECT_EQ(copy->DataType(), EDataType::Tare);
+    EXPECT_STREQ(copy->LocalStoreID(), "0");
+    EXPECT_FALSE(copy->Tares()->OnSerialize()) << "children are bound to no writer";
+    EXPECT_EQ(CVQObjectItem::CreateInstance(item.get(), &sax), nullptr);
+}
+
+TEST_F(RecordTest, ReadingReplacesOnlyWhatTheDocumentHolds) {
+    const auto item = Read<CVQObjectItem>("<item><plu>1</plu><FixedQuantity>2</FixedQuantity>"
+                                          "<Taxes><TaxRuleID>3</TaxRuleID></Taxes>"
+                                          "<Barcodes><BarcodeID>4</BarcodeID></Barcodes></item>");
+    EXPECT_FALSE(item->DeSerializeFromString("<Item><ItemPrices><ItemPrice Index='x'/></ItemPrices></Item>"));
+    EXPECT_STREQ(item->ErrorMsg(), "");
+    ASSERT_TRUE(item->DeSerializeFromString(
+        "<Item><Barcodes><BarcodeID>5</BarcodeID><TaxRuleID>6</TaxRuleID></Barcodes>"
+        "<Other><PLU>7</PLU><BarcodeID>8</BarcodeID><FixedQuantity/></Other></Item>"));
+    EXPECT_EQ(item->PluNo(), 1);
+    EXPECT_THAT(*item->FixedQuantity(), IsEmpty());
+    EXPECT_THAT(*item->Taxes(), ElementsAre(3));
+    EXPECT_THAT(*item->Barcodes(), ElementsAre(5));
+}
+
+TEST_F(RecordTest, EnumerationFailuresAreLoggedUnderTheInstanceTag) {
+    auto source = New<CVQObjectPluPrice>(std::string("Offer").c_str());
+    const auto price = New<CVQObjectPluPrice>(*source);
+    source.reset();
+    price->Currency(ECurrency::EUR);
+    ASSERT_TRUE(price->DeSerializeFromString("<ItemPrice Currency='%s'>2</ItemPrice>"));
+    EXPECT_FALSE(price->Currency().HasValue());
+    EXPECT_STREQ(price->ErrorMsg(), "Currency in Offer can not be gained, content = %s");
+
+    price->Currency(ECurrency{6});
+    EXPECT_EQ(Written(*price), "<ItemPrice>2</ItemPrice>");
+    EXPECT_STREQ(price->ErrorMsg(), "Currency in Offer is not valid");
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("4 Tavrin.CVQObjectPluPrice: Currency in Offer can not be realized: %s\n",
+                            "4 Tavrin.CVQObjectPluPrice: Currency in Offer is not valid: 6!\n"));
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include <tests/support/documents.h>
+
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+/// Notes its events, and acts on elements named after what it should do.
+struct Probe : CXMLSAXObject {
+    explicit Probe(CVQXMLSAX* sax) : CXMLSAXObject("Probe", sax) {}
+
+    void OnStartElement(const char* name) override {
+        CXMLSAXObject::OnStartElement(name);
+        events += "<" + std::string(name) + std::to_string(Depth());
+        if (std::string(name) == "stop")
+            Sax()->StopParse();
+        if (std::string(name) == "throw")
+            throw std::runtime_error(Sax()->ErrorMsg());
+    }
+    bool OnReadAttribute(const char* name, const char* value) override {
+        events += std::string(" ") + name + "=" + value;
+        return std::string(name) != "refuse";
+    }
+    bool OnReadNode(const char*, const char* text) override {
+        events += text ? "[" + std::string(text) + "]" : "[null]";
+        return true;
+    }
+    void OnEndElement(const char* name) override {
+        events += ">";
+        CXMLSAXObject::OnEndElement(name);
+    }
+    bool OnSerialize() override {
+        Sax()->StartWriteElement("a");
+        body(*this);
+        Sax()->EndWriteElement("a");
+        return complete;
+    }
+
+    std::string events;
+    std::function<void(Probe&)> body = [](Probe&) {};
+    bool complete = true;
+};
+
+std::string Nest(int depth) {
+    std::string xml;
+    for (int i = 0; i < 2 * depth; ++i)
+        xml += i < depth ? "<a>" : "</a>";
+    return xml;
+}
+
+struct XmlTest : DocumentTest {
+    Probe probe{&sax};
+    TemporaryFolder folder;
+};
+
+TEST_F(XmlTest, TextComesWholeAndIndentationIsDropped) {
+    ASSERT_TRUE(
+        probe.DeSerializeFromString("<a y='1' x=''>\n <b> p&amp;<![CDATA[<q>]]></b> r <c/>\n<d> </d>s</a>"));
+    EXPECT_EQ(probe.events, "<a1 y=1 x=<b2[ p&<q>]><c2[null]><d2[ ]>[ r s]>");
+}
+
+TEST_F(XmlTest, RefusedDocumentsSayWhereAndLeaveTheObjectsUsable) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<a>\n<b refuse='secret'/></a>", R"(:2:1: element "b", attribute "refuse")"},
+        {"<a><b>secret</a>", R"(element "b": mismatched tag)"},
+        {"<a><b>secret", R"(element "b": no element found)"},
+        {"<?xml version='1.0' encoding='GBK'?><a/>", "unknown encoding"},
+        {"<!DOCTYPE a [<!ENTITY e SYSTEM 'secret'>]><a>&e;</a>", "DOCTYPE"},
+        {Nest(257), "deeper than 256"},
+    };
+    for (const auto& [xml, message] : cases) {
+        EXPECT_FALSE(probe.DeSerializeFromFile(folder.Write("in.xml", xml).c_str()));
+        EXPECT_THAT(sax.ErrorMsg(),
+                    testing::AllOf(HasSubstr("in.xml"), HasSubstr(message), Not(HasSubstr("secret"))));
+        probe.events.clear();
+        EXPECT_TRUE(probe.DeSerializeFromString("<a> <b/> </a>"));
+        EXPECT_EQ(probe.events, "<a1<b2[null]>>");
+        EXPECT_STREQ(sax.ErrorMsg(), "");
+    }
+    EXPECT_TRUE(probe.DeSerializeFromString(Nest(256)));
+    EXPECT_FALSE(probe.DeSerializeFromFile(folder.Path("missing.xml").c_str()));
+    EXPECT_THAT(sax.ErrorMsg(), HasSubstr("missing.xml"));
+}
+
+TEST_F(XmlTest, StoppingSucceedsAndExceptionsReachTheCaller) {
+    EXPECT_TRUE(probe.DeSerializeFromString("<a><stop x='1'/><broken"));
+    EXPECT_THAT([&] { probe.DeSerializeFromString("<a><throw/></a>"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(R"(1:4: element "throw")")));
+    EXPECT_TRUE(probe.DeSerializeFromString("<a/>"));
+    EXPECT_EQ(probe.events, "<a1<stop2<a1<throw2<a1[null]>");
+}
+
+TEST_F(XmlTest, ValuesAreWrittenSoThatTheyReadBack) {
+    probe.body = [](Probe& p) {
+        p.AddStrNodeAttr("s", "\"<&\t\n\r");
+        p.AddStrNodeAttr("empty", "");
+        p.AddInt32NodeAttr("null", {});
+        p.AddStrChildNode("t", "]]>\r\n果");
+        p.AddDoubleChildNode("d", 100000.0);
+        p.AddDoubleChildNode("d", 0.1 + 0.2);
+        p.AddBoolChildNode("b", {});
+        p.AddDateTimeChildNode("w", At(2024, 3, 5, 8, 9, 10, 7));
+        p.AddTimeChildNode("w", At(0, 0, 0, 8, 9, 10));
+    };
+    EXPECT_EQ(Written(probe),
+              "<a s=\"&quot;&lt;&amp;&#9;&#10;&#13;\" empty=\"\"><t>]]&gt;&#13;\n果</t><d>100000</d>"
+              "<d>0.30000000000000004</d><b/><w>2024-03-05T08:09:10.007</w><w>08:09:10</w></a>");
+}
+
+TEST_F(XmlTest, WhatCouldNotBeReadBackFailsAndLeavesTheOldFile) {
+    const std::function<void(Probe&)> cases[] = {
+        [](Probe& p) { p.AddStrChildNode("bad", "\xC0\x80"); },
+        [](Probe& p) { p.AddStrChildNode("bad", "\xED\xA0\x80"); },
+        [](Probe& p) { p.AddStrChildNode("bad", "\x01"); },
+        [](Probe& p) { p.AddStrNodeAttr("bad", "\xEF\xBF\xBF"); },
+        [](Probe& p) { p.AddDoubleChildNode("bad", std::numeric_limits<double>::infinity()); },
+        [](Probe& p) { p.AddDateChildNode("bad", At(2023, 2, 29)); },
+        [](Probe& p) { p.AddInt32ChildNode("bad name", 1); },
+        [](Probe& p) { p.AddInt32ChildNode("b", 1), p.AddInt32NodeAttr("bad", 1); },
+        [](Probe& p) { p.AddInt32NodeAttr("bad", 1), p.AddInt32NodeAttr("bad", 2); },
+        [](Probe& p) {
+            for (int depth = 2; depth <= 257; ++depth)
+                p.Sax()->StartWriteElement("bad");
+        },
+    };
+    const std::string path = folder.Write("价格.xml", "old");
+    for (const auto& body : cases) {
+        probe.body = body;
+        EXPECT_FALSE(probe.SerializeToFile(path.c_str()));
+        EXPECT_THAT(sax.ErrorMsg(), HasSubstr("\"bad"));
+    }
+    probe.body = [](Probe&) {};
+    EXPECT_FALSE(probe.SerializeToFile(folder.Path("no/such.xml").c_str()));
+    probe.complete = false;
+    EXPECT_FALSE(probe.SerializeToFile(path.c_str()));
+    EXPECT_EQ(folder.Read("价格.xml"), "old");
+    EXPECT_THAT(folder.Names(), ElementsAre("价格.xml"));
+}
+
+TEST_F(XmlTest, ReplacedFileKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    const std::string path = folder.Write("a.xml", "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::perms before = fs::status(path).permissions();
+    ASSERT_TRUE(probe.SerializeToFile(path.c_str())) << sax.ErrorMsg();
+    EXPECT_EQ(folder.Read("a.xml"), R"(<?xml version="1.0" encoding="UTF-8"?><a/>)");
+    EXPECT_EQ(fs::status(path).permissions(), before);
+    EXPECT_THAT(folder.Names(), ElementsAre("a.xml"));
+}
+
+TEST_F(XmlTest, ValueParsersTakeTheWholeTextOrChangeNothing) {
+    CNullable<int> number;
+    EXPECT_TRUE(Probe::GetInt32Value(" +42\n", number));
+    for (const char* text : {"4x", "4 2", "+-4", "2147483648", "1.0"})
+        EXPECT_FALSE(Probe::GetInt32Value(text, number)) << text;
+    EXPECT_EQ(number, 42);
+    int plain = 0;
+    EXPECT_FALSE(Probe::GetInt32Value("", plain));
+    EXPECT_TRUE(Probe::GetInt32Value("", number) && !number.HasValue());
+
+    double real = 0;
+    for (const char* text : {"nan", "inf", "1e999", "2,5", "0x10"})
+        EXPECT_FALSE(Probe::GetDoubleValue(text, real)) << text;
+    bool flag = false;
+    EXPECT_TRUE(Probe::GetBoolValue("tRuE", flag) && flag);
+    EXPECT_FALSE(Probe::GetBoolValue("2", flag));
+
+    CNullable<_STSystemTime> time;
+    EXPECT_TRUE(Probe::GetDateTimeValue("2024-02-29 08:09:10.123987654321+08:00", time));
+    for (const char* text :
+         {"1900-02-29T08:09:10", "2024-03-05T24:00:00", "2024-03-05", "2024-03-05T08:09:10."})
+        EXPECT_FALSE(Probe::GetDateTimeValue(text, time)) << text;
+    EXPECT_EQ(At(2024, 2, 29, 8, 9, 10, 123), time);
+}
+
+} // namespace
