@@ -20,6 +20,13 @@
 #include <vqrecords/records/items/item.h>
 
 // Labels, barcodes and food information
+#include <vqrecords/records/labels/barcode.h>
+#include <vqrecords/records/labels/barcode_match.h>
+#include <vqrecords/records/labels/ingredients.h>
+#include <vqrecords/records/labels/label_format.h>
+#include <vqrecords/records/labels/nutrition.h>
+#include <vqrecords/records/labels/serving.h>
+#include <vqrecords/records/labels/trace_info.h>
 
 // Sales and payments
 
