@@ -29,10 +29,18 @@
 #include <vqrecords/records/labels/trace_info.h>
 
 // Sales and payments
+#include <vqrecords/records/sales/card_payment.h>
+#include <vqrecords/records/sales/payment_method.h>
+#include <vqrecords/records/sales/pos_tlog.h>
+#include <vqrecords/records/sales/tender.h>
+#include <vqrecords/records/sales/ticket_payment.h>
 
 // Devices, store and configuration
 
 // Wire forms
 #include <vqrecords/standard/data_action.h>
+#include <vqrecords/standard/payment_method_std.h>
+#include <vqrecords/standard/tender_std.h>
+#include <vqrecords/standard/ticket_payment_std.h>
 
 // Data files and messages

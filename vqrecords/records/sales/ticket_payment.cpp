@@ -1,0 +1,73 @@
+#include <vqrecords/records/sales/ticket_payment.h>
+
+#include <vqrecords/core/internal/table.h>
+
+using namespace vq;
+
+VQ_FORM(CVQObjectPaymentTenderValue) {
+    return {
+        Attribute("Currency", &Self::m_Currency),
+        Attribute("ExchangeRate", &Self::m_ExchangeRate),
+        OwnText(&Self::m_Value),
+    };
+}
+
+VQ_FORM(CVQObjectPaymentValue) {
+    return {
+        Attribute("Currency", &Self::m_Currency),
+        OwnText(&Self::m_Value),
+    };
+}
+
+VQ_FORM(CVQObjectTicketPayment) {
+    return {
+        Element("PaymentID", &Self::m_PaymentID),
+        Element("PaymentName", &Self::m_PaymentName),
+        Element("TradeTime", &Self::m_TradeTime),
+        Element("PaymentValue", &Self::m_PaymentValue),
+        Element("RefundFlag", &Self::m_RefundFlag),
+        Nested(&Self::m_TenderValue),
+        Element("PaymentConfirmed", &Self::m_PaymentConfirmed),
+        Element("RemainMoney", &Self::m_RemainMoney),
+        Element("CardNo", &Self::m_CardNo),
+        Element("SeqNo", &Self::m_SeqNo),
+        Element("UserID", &Self::m_UserID),
+        Element("FlowNo", &Self::m_FlowNo),
+        Element("ScaleID", &Self::m_ScaleID),
+        Element("LocalStoreID", &Self::m_LocalStoreID),
+        Element("CWANID", &Self::m_CWANID),
+        Element("ScaleType", &Self::m_ScaleType),
+        Element("TicketNo", &Self::m_TicketNo),
+        Element("SubNo", &Self::m_SubNo),
+        Element("DeviceID", &Self::m_DeviceID),
+        Element("IPPoint", &Self::m_IPPoint),
+        Element("DateBak1", &Self::m_DateBak1),
+        Element("DateBak2", &Self::m_DateBak2),
+        Element("DateBak3", &Self::m_DateBak3),
+        Element("NumberBak1", &Self::m_NumberBak1),
+        Element("NumberBak2", &Self::m_NumberBak2),
+        Element("NumberBak3", &Self::m_NumberBak3),
+        Element("StringBak1", &Self::m_StringBak1),
+        Element("StringBak2", &Self::m_StringBak2),
+        Element("StringBak3", &Self::m_StringBak3),
+        Element("IsReopened", &Self::m_IsReopened),
+        Element("IsVoided", &Self::m_IsVoided),
+        Element("PosTotalAmount", &Self::m_PosTotalAmount),
+        Element("PosDiscountAmount", &Self::m_PosDiscountAmount),
+        Element("PosBonusAmount", &Self::m_PosBonusAmount),
+        Element("PosBonus", &Self::m_PosBonus),
+        Element("PosMemberLevel", &Self::m_PosMemberLevel),
+        Element("PosFlowNo", &Self::m_PosFlowNo),
+        Element("PosTransNo", &Self::m_PosTransNo),
+        Element("PosMerchantNo", &Self::m_PosMerchantNo),
+        Element("PosTerminalNo", &Self::m_PosTerminalNo),
+        Element("PosBatchNo", &Self::m_PosBatchNo),
+        Element("PosVoucherNo", &Self::m_PosVoucherNo),
+        Element("PosDate", &Self::m_PosDate),
+        Element("PosTime", &Self::m_PosTime),
+        Element("PosRefNo", &Self::m_PosRefNo),
+        Element("CancelFlag", &Self::m_CancelFlag),
+        Element("ManualConfirmFlag", &Self::m_ManualConfirmFlag),
+        Element("TradeNo", &Self::m_TradeNo),
+    };
+}
