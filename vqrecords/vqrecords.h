@@ -17,7 +17,14 @@
 #include <vqrecords/core/record.h>
 
 // Items and pricing
+#include <vqrecords/records/items/classification.h>
+#include <vqrecords/records/items/discount.h>
+#include <vqrecords/records/items/extra_text.h>
+#include <vqrecords/records/items/heading_foot.h>
 #include <vqrecords/records/items/item.h>
+#include <vqrecords/records/items/promotion_rule.h>
+#include <vqrecords/records/items/special_price.h>
+#include <vqrecords/records/items/tax_rule.h>
 
 // Labels, barcodes and food information
 #include <vqrecords/records/labels/barcode.h>
