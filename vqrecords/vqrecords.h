@@ -51,3 +51,8 @@
 #include <vqrecords/standard/ticket_payment_std.h>
 
 // Data files and messages
+#include <vqrecords/envelope/common_header.h>
+#include <vqrecords/envelope/control.h>
+#include <vqrecords/envelope/member_transaction.h>
+#include <vqrecords/envelope/network_exploration.h>
+#include <vqrecords/envelope/test_commands.h>
