@@ -43,6 +43,12 @@
 #include <vqrecords/records/sales/ticket_payment.h>
 
 // Devices, store and configuration
+#include <vqrecords/records/devices/access_rights.h>
+#include <vqrecords/records/devices/config_value.h>
+#include <vqrecords/records/devices/partners.h>
+#include <vqrecords/records/devices/preset.h>
+#include <vqrecords/records/devices/running_message.h>
+#include <vqrecords/records/devices/user.h>
 
 // Wire forms
 #include <vqrecords/standard/data_action.h>
