@@ -48,11 +48,13 @@
 #include <vqrecords/records/devices/partners.h>
 #include <vqrecords/records/devices/preset.h>
 #include <vqrecords/records/devices/running_message.h>
+#include <vqrecords/records/devices/store.h>
 #include <vqrecords/records/devices/user.h>
 
 // Wire forms
 #include <vqrecords/standard/data_action.h>
 #include <vqrecords/standard/payment_method_std.h>
+#include <vqrecords/standard/preset_std.h>
 #include <vqrecords/standard/tender_std.h>
 #include <vqrecords/standard/ticket_payment_std.h>
 
@@ -61,4 +63,5 @@
 #include <vqrecords/envelope/control.h>
 #include <vqrecords/envelope/member_transaction.h>
 #include <vqrecords/envelope/network_exploration.h>
+#include <vqrecords/envelope/preset_definition.h>
 #include <vqrecords/envelope/test_commands.h>
