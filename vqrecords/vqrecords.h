@@ -53,8 +53,10 @@
 
 // Wire forms
 #include <vqrecords/standard/data_action.h>
+#include <vqrecords/standard/description_std.h>
 #include <vqrecords/standard/payment_method_std.h>
 #include <vqrecords/standard/preset_std.h>
+#include <vqrecords/standard/promotion_rule_std.h>
 #include <vqrecords/standard/tender_std.h>
 #include <vqrecords/standard/ticket_payment_std.h>
 
