@@ -52,13 +52,16 @@
 #include <vqrecords/records/devices/user.h>
 
 // Wire forms
+#include <vqrecords/standard/barcode_std.h>
 #include <vqrecords/standard/data_action.h>
 #include <vqrecords/standard/description_std.h>
+#include <vqrecords/standard/nutrition_std.h>
 #include <vqrecords/standard/payment_method_std.h>
 #include <vqrecords/standard/preset_std.h>
 #include <vqrecords/standard/promotion_rule_std.h>
 #include <vqrecords/standard/tender_std.h>
 #include <vqrecords/standard/ticket_payment_std.h>
+#include <vqrecords/standard/trace_info_std.h>
 
 // Data files and messages
 #include <vqrecords/envelope/common_header.h>
