@@ -40,6 +40,8 @@
 #include <vqrecords/records/sales/payment_method.h>
 #include <vqrecords/records/sales/pos_tlog.h>
 #include <vqrecords/records/sales/tender.h>
+#include <vqrecords/records/sales/ticket.h>
+#include <vqrecords/records/sales/ticket_no.h>
 #include <vqrecords/records/sales/ticket_payment.h>
 
 // Devices, store and configuration
