@@ -52,6 +52,15 @@
 #include <vqrecords/records/devices/running_message.h>
 #include <vqrecords/records/devices/store.h>
 #include <vqrecords/records/devices/user.h>
+#include <vqrecords/records/devices/check_online.h>
+#include <vqrecords/records/devices/connection.h>
+#include <vqrecords/records/devices/device_status.h>
+#include <vqrecords/records/devices/device_time.h>
+#include <vqrecords/records/devices/directory.h>
+#include <vqrecords/records/devices/execute.h>
+#include <vqrecords/records/devices/file.h>
+#include <vqrecords/records/devices/firmware.h>
+#include <vqrecords/records/devices/scale.h>
 
 // Wire forms
 #include <vqrecords/standard/barcode_std.h>
