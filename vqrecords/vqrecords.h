@@ -46,13 +46,8 @@
 
 // Devices, store and configuration
 #include <vqrecords/records/devices/access_rights.h>
-#include <vqrecords/records/devices/config_value.h>
-#include <vqrecords/records/devices/partners.h>
-#include <vqrecords/records/devices/preset.h>
-#include <vqrecords/records/devices/running_message.h>
-#include <vqrecords/records/devices/store.h>
-#include <vqrecords/records/devices/user.h>
 #include <vqrecords/records/devices/check_online.h>
+#include <vqrecords/records/devices/config_value.h>
 #include <vqrecords/records/devices/connection.h>
 #include <vqrecords/records/devices/device_status.h>
 #include <vqrecords/records/devices/device_time.h>
@@ -60,7 +55,12 @@
 #include <vqrecords/records/devices/execute.h>
 #include <vqrecords/records/devices/file.h>
 #include <vqrecords/records/devices/firmware.h>
+#include <vqrecords/records/devices/partners.h>
+#include <vqrecords/records/devices/preset.h>
+#include <vqrecords/records/devices/running_message.h>
 #include <vqrecords/records/devices/scale.h>
+#include <vqrecords/records/devices/store.h>
+#include <vqrecords/records/devices/user.h>
 
 // Wire forms
 #include <vqrecords/standard/barcode_std.h>
@@ -77,6 +77,7 @@
 // Data files and messages
 #include <vqrecords/envelope/common_header.h>
 #include <vqrecords/envelope/control.h>
+#include <vqrecords/envelope/data_file.h>
 #include <vqrecords/envelope/member_transaction.h>
 #include <vqrecords/envelope/network_exploration.h>
 #include <vqrecords/envelope/preset_definition.h>
