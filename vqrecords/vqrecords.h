@@ -66,6 +66,8 @@
 #include <vqrecords/standard/barcode_std.h>
 #include <vqrecords/standard/data_action.h>
 #include <vqrecords/standard/description_std.h>
+#include <vqrecords/standard/device_status_std.h>
+#include <vqrecords/standard/file_std.h>
 #include <vqrecords/standard/nutrition_std.h>
 #include <vqrecords/standard/payment_method_std.h>
 #include <vqrecords/standard/preset_std.h>
