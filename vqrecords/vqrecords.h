@@ -69,6 +69,7 @@
 #include <vqrecords/standard/device_status_std.h>
 #include <vqrecords/standard/file_std.h>
 #include <vqrecords/standard/nutrition_std.h>
+#include <vqrecords/standard/item_std.h>
 #include <vqrecords/standard/payment_method_std.h>
 #include <vqrecords/standard/preset_std.h>
 #include <vqrecords/standard/promotion_rule_std.h>

@@ -1,0 +1,170 @@
+#include <tests/support/documents.h>
+
+#include <vqrecords/standard/item_std.h>
+
+using namespace VQOltrin;
+
+namespace {
+
+using WireItem = DocumentTest;
+
+const char* const kWholeItem = R"(
+    <Item>
+      <PLU>1</PLU>
+      <DepartmentID>2</DepartmentID>
+      <AlternativeItemIDs Action="Create"><AlternativeItemID>A3</AlternativeItemID></AlternativeItemIDs>
+      <Descriptions Action="Create">
+        <Description Type="ItemName">Apples</Description>
+        <Description Type="ExtraText">Keep cool</Description>
+      </Descriptions>
+      <CategoryIDs Action="Create"><CategoryID>4</CategoryID></CategoryIDs>
+      <ItemGroupID>5</ItemGroupID>
+      <Tares Action="Create"><TareID>6</TareID><TareWeight>0.07</TareWeight></Tares>
+      <ItemPrices Action="Update">
+        <ItemPrice ValueTypeCode="BasePrice" Index="1" UnitOfMeasureCode="BOX" PriceOverrideFlag="true"
+          DiscountFlag="false" Quantity="8" QuantityPricingFlag="true" MarkUpFlag="false" Hidden="true"
+          Currency="EUR" Stagger="2:9.5;5:8.75;">9.99</ItemPrice>
+      </ItemPrices>
+      <Taxes Action="Create"><TaxRuleID>10</TaxRuleID></Taxes>
+      <Dates Action="Create">
+        <DateOffset Type="SellBy" UnitOfOffset="date" IsPrintEnabled="false">18:30:00</DateOffset>
+      </Dates>
+      <TraceInfoID>T11</TraceInfoID>
+      <LabelFormats Action="Create"><LabelFormatID>12</LabelFormatID></LabelFormats>
+      <Barcodes Action="Create"><BarcodeID>13</BarcodeID></Barcodes>
+      <FixedQuantity>14</FixedQuantity>
+      <Ingredients Action="Create"><IngredientID>15</IngredientID></Ingredients>
+      <NutritionInformation Action="Create">
+        <NutritionInformationID>16</NutritionInformationID>
+      </NutritionInformation>
+      <PriceRule>17</PriceRule>
+      <ImageNames Action="Create"><ImageName Type="Item" Index="18">apple.png</ImageName></ImageNames>
+      <Promotions Action="Create"><Promotion>1.9</Promotion></Promotions>
+    </Item>)";
+
+TEST_F(WireItem, WholeItemTravels) {
+    const auto item = Read<CItem_STD>(kWholeItem, EDataAction::Write);
+    EXPECT_EQ(Written(*New<CItem_STD>(*item)), Compact(kWholeItem));
+    EXPECT_THAT(*item->Barcodes(), ElementsAre(13));
+    EXPECT_THAT(*item->Nutrition(), ElementsAre(16));
+    EXPECT_EQ(item->Dates()->at(0)->UnitOfOffset(), EUnitOfPluDateOffset::Time);
+
+    const CVQObjectPluPrice& price = *item->ItemPrices()->at(0);
+    EXPECT_EQ(price.UnitOfMeasureCode(), EUnitOfMeasure::PCS);
+    EXPECT_STREQ(price.UnitDes(), "BOX");
+    ASSERT_EQ(item->StaggerPrices()->size(), 2U);
+    EXPECT_EQ(item->StaggerPrices()->at(1)->Condition(), 5.0);
+    EXPECT_EQ(item->StaggerPrices()->at(1)->Price(), 8.75);
+}
+
+TEST_F(WireItem, FormatChoosesWhatIsWritten) {
+    const auto item = Read<CItem_STD>(kWholeItem, EDataAction::Execute);
+    item->ItemPrices(nullptr);
+    vq::Append(*item->ItemPrices(), vq::Make<CVQObjectPluPrice>()).Price(3.5);
+    const std::pair<EDataAction, std::string> cases[] = {
+        {EDataAction::Read, ""},
+        {EDataAction::Delete, ""},
+        {EDataAction::UpdateTrace, "<TraceInfoID>T11</TraceInfoID>"},
+        {EDataAction::UpdateExtraText,
+         R"(<Descriptions Action="Update"><Description Type="ExtraText">Keep cool</Description></Descriptions>)"},
+        {EDataAction::UpdatePrices,
+         R"(<ItemPrices Action="Update"><ItemPrice ValueTypeCode="MemberPrice">3.5</ItemPrice></ItemPrices>)"},
+    };
+    for (const auto& [format, rest] : cases) {
+        item->Format(format);
+        EXPECT_EQ(Written(*item), "<Item><PLU>1</PLU><DepartmentID>2</DepartmentID>" + rest + "</Item>");
+    }
+}
+
+TEST_F(WireItem, FormatChoosesWhatIsRead) {
+    const auto item = Read<CItem_STD>(kWholeItem, EDataAction::Write);
+    item->Format(EDataAction::UpdatePrices);
+    ASSERT_TRUE(item->DeSerializeFromString(kWholeItem));
+    EXPECT_THAT(*item->ItemPrices(), IsEmpty());
+    EXPECT_THAT(*item->StaggerPrices(), IsEmpty());
+    EXPECT_THAT(*item->FixedQuantity(), IsEmpty());
+    EXPECT_THAT(*item->Barcodes(), ElementsAre(13));
+
+    item->Format(EDataAction::UpdateExtraText);
+    item->ItemGroupID(0);
+    ASSERT_TRUE(item->DeSerializeFromString(kWholeItem));
+    EXPECT_THAT(*item->Descriptions(), IsEmpty());
+    EXPECT_EQ(item->ItemGroupID(), 5);
+    EXPECT_THAT(*item->Barcodes(), ElementsAre(13, 13));
+    EXPECT_THAT(*item->CategoryIDs(), ElementsAre(4));
+}
+
+TEST_F(WireItem, StaggerPricesAreSortedOntoTheirPrices) {
+    const auto native = Read<CVQObjectItem>(R"(
+        <Item>
+          <ItemPrices><ItemPrice>10</ItemPrice><ItemPrice Index="1">20</ItemPrice></ItemPrices>
+          <StaggerPrices>
+            <StaggerPrice Condition="5">8</StaggerPrice>
+            <StaggerPrice Condition="2" Index="0" ValueTypeCode="BASEPRICE">9</StaggerPrice>
+            <StaggerPrice Condition="3" ValueTypeCode="MemberPrice">7</StaggerPrice>
+          </StaggerPrices>
+        </Item>)");
+    const auto item = New<CItem_STD>(*native, EDataAction::Write);
+    EXPECT_THAT(Written(*item), HasSubstr(Compact(R"(
+        <ItemPrice ValueTypeCode="BasePrice" Stagger="2:9;5:8;">10</ItemPrice>
+        <ItemPrice ValueTypeCode="BasePrice" Index="1" Stagger="">20</ItemPrice>)")));
+    EXPECT_STREQ(item->StaggerPrices()->at(2)->ValueTypeCode(), "BasePrice");
+}
+
+TEST_F(WireItem, UnsoundPiecesAndUntypedDescriptionsAreDropped) {
+    const auto item = Read<CItem_STD>(R"(
+        <Item>
+          <Descriptions><Description>?</Description><Description Type="Grade">A</Description></Descriptions>
+          <ItemPrices><ItemPrice ValueTypeCode="PRICE3" Quantity="-2.9" Stagger="x;4;1:y;2:3">1</ItemPrice></ItemPrices>
+        </Item>)",
+                                      EDataAction::Write);
+    ASSERT_EQ(item->Descriptions()->size(), 1U);
+    EXPECT_STREQ(item->Descriptions()->at(0)->Text(), "A");
+    EXPECT_EQ(item->ItemPrices()->at(0)->Quantity(), -2);
+    ASSERT_EQ(item->StaggerPrices()->size(), 1U);
+    EXPECT_STREQ(item->StaggerPrices()->at(0)->ValueTypeCode(), "BasePrice");
+    EXPECT_EQ(item->StaggerPrices()->at(0)->Index(), 2);
+}
+
+TEST_F(WireItem, ChineseNameGetsOnePinyinCode) {
+    const std::string name = R"(<Description Type="ItemName">苹果</Description>)";
+    const std::string both =
+        name + R"(<Description Type="ShortPinYinCode" Index="1">PG</Description></Descriptions>)";
+    const auto item =
+        Read<CItem_STD>("<Item><Descriptions>" + name + "</Descriptions></Item>", EDataAction::Write);
+    const std::string written = Written(*item);
+    EXPECT_THAT(written, HasSubstr(both));
+    EXPECT_EQ(item->Descriptions()->size(), 1U);
+    EXPECT_EQ(Written(*Read<CItem_STD>(written, EDataAction::Write)), written);
+}
+
+TEST_F(WireItem, QuantityBeyond32BitsIsRefused) {
+    Refuse<CItem_PluPrice_STD>(R"(<ItemPrice Quantity="2147483648"/>)");
+    Refuse<CItem_PluPrice_STD>(R"(<ItemPrice Quantity="-2147483649"/>)");
+    EXPECT_EQ(Read<CItem_PluPrice_STD>(R"(<ItemPrice Quantity="2147483647.5"/>)")->Quantity(), 2147483647);
+}
+
+TEST_F(WireItem, DateOffsetMustFitItsUnit) {
+    EXPECT_TRUE(Read<CItem_PluDate_STD>("<DateOffset>3 days</DateOffset>")->UnitOfOffset().HasValue());
+    Read<CItem_PluDate_STD>(R"(<DateOffset UnitOfOffset="time">23:59:59</DateOffset>)");
+
+    const struct {
+        std::string unit, text, errorText;
+    } cases[] = {
+        {"hour", "x1", ""},
+        {"date", "2024-02-30", "Value in DateOffset can not be gained, content = 2024-02-30"},
+        {"date", "25:00:00", "Value in DateOffset can not be gained, content = 25:00:00"},
+        {"date", "soon", "Value in DateOffset can not be realized:soon"},
+    };
+    for (const auto& [unit, text, errorText] : cases) {
+        const auto date =
+            Refuse<CItem_PluDate_STD>("<DateOffset UnitOfOffset='" + unit + "'>" + text + "</DateOffset>");
+        EXPECT_EQ(date->ErrorMsg(), errorText);
+        EXPECT_THAT(
+            TakeLog(),
+            ElementsAre(HasSubstr(
+                "5 ScaleCorvask.CItem_PluDate_STD: Value in DateOffset can not be realized: " + text)));
+    }
+}
+
+} // namespace
