@@ -2,6 +2,7 @@
 
 #include <vqrecords/envelope/data_file.h>
 #include <vqrecords/records/items/item.h>
+#include <vqrecords/standard/item_std.h>
 
 #include <sstream>
 
@@ -115,6 +116,14 @@ TEST_F(DataFileTest, RecordsThatDoNotFitTheirKindAreLeftOut) {
     EXPECT_THAT(sax.ErrorMsg(), HasSubstr("Item"));
     EXPECT_EQ(New<CVQObjectDatas>(*file)->Data()->size(), 1u);
     EXPECT_THAT(TakeLog(), ElementsAre(testing::StartsWith("4 Tavrin.CVQObjectDatas: "), HasSubstr("Scale")));
+}
+
+TEST_F(DataFileTest, WireFormIsWrittenNativelyAndStaysAsItIs) {
+    const auto item = Read<CVQObjectItem>(
+        "<Item><StaggerPrices><StaggerPrice Condition='5'/><StaggerPrice Condition='2'/></StaggerPrices></Item>");
+    const auto& held = vq::Append(*file->Data(), vq::Make<VQOltrin::CItem_STD>(*item));
+    EXPECT_THAT(Written(*file), HasSubstr(R"(<StaggerPrice Condition="2"/><StaggerPrice Condition="5"/>)"));
+    EXPECT_EQ(held.StaggerPrices()->front()->Condition(), 5);
 }
 
 } // namespace
