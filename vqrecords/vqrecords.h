@@ -63,19 +63,29 @@
 #include <vqrecords/records/devices/user.h>
 
 // Wire forms
+#include <vqrecords/standard/barcode_match_std.h>
 #include <vqrecords/standard/barcode_std.h>
+#include <vqrecords/standard/classification_std.h>
+#include <vqrecords/standard/config_value_std.h>
 #include <vqrecords/standard/data_action.h>
 #include <vqrecords/standard/description_std.h>
 #include <vqrecords/standard/device_status_std.h>
+#include <vqrecords/standard/device_time_std.h>
+#include <vqrecords/standard/discount_std.h>
 #include <vqrecords/standard/file_std.h>
-#include <vqrecords/standard/nutrition_std.h>
+#include <vqrecords/standard/ingredients_std.h>
 #include <vqrecords/standard/item_std.h>
+#include <vqrecords/standard/label_format_std.h>
+#include <vqrecords/standard/nutrition_std.h>
 #include <vqrecords/standard/payment_method_std.h>
 #include <vqrecords/standard/preset_std.h>
 #include <vqrecords/standard/promotion_rule_std.h>
+#include <vqrecords/standard/tare_std.h>
+#include <vqrecords/standard/tax_rule_std.h>
 #include <vqrecords/standard/tender_std.h>
 #include <vqrecords/standard/ticket_payment_std.h>
 #include <vqrecords/standard/trace_info_std.h>
+#include <vqrecords/standard/user_std.h>
 
 // Data files and messages
 #include <vqrecords/envelope/common_header.h>

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vqrecords/records/devices/config_value.h>
+
+namespace VQOltrin {
+
+/// A setting of a scale on the wire.
+class VQ_API CConfigValue_STD : public CVQObjectConfigValue {
+    VQ_STANDARD_FORM(CConfigValue_STD, CVQObjectConfigValue, CVQObjectConfigValue::s_NodeTag);
+};
+
+} // namespace VQOltrin

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vqrecords/records/labels/ingredients.h>
+
+namespace VQOltrin {
+
+/// A list of ingredients on the wire.
+class VQ_API CIngredients_STD : public CVQObjectIngredients {
+    VQ_STANDARD_FORM(CIngredients_STD, CVQObjectIngredients, CVQObjectIngredients::s_NodeTag);
+};
+
+} // namespace VQOltrin

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vqrecords/records/items/tax_rule.h>
+
+namespace VQOltrin {
+
+/// A tax rule on the wire.
+class VQ_API CTaxRule_STD : public CVQObjectTaxRule {
+    VQ_STANDARD_FORM(CTaxRule_STD, CVQObjectTaxRule, CVQObjectTaxRule::s_NodeTag);
+};
+
+} // namespace VQOltrin
