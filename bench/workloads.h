@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The documents that the benchmark measures, made by the library itself.
+namespace workload {
+
+/// A data file of `count` items, each with two descriptions, two prices, a stagger price, a date offset and
+/// the usual references. Returns its size in bytes.
+std::size_t WriteItemFile(const std::string& path, int count);
+
+} // namespace workload
