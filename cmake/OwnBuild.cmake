@@ -15,6 +15,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_compile_options(-Wall -Wextra -Wpedantic -Wshadow $<$<BOOL:${VQRECORDS_WERROR}>:-Werror>)
 endif()
 
+option(VQRECORDS_FUZZ "Build the fuzz targets, which need clang" OFF)
+if(VQRECORDS_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(VQRECORDS_SANITIZE)
     add_compile_options(-fsanitize=${VQRECORDS_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
