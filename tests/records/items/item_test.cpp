@@ -228,6 +228,7 @@ TEST_F(ItemTest, HostFillsCopiesWritesAndReadsBackAnItem) {
     EXPECT_EQ(At(0, 0, 0, 12, 30), back->Promotions()->at(0)->EndTime());
     EXPECT_THAT(*back->Ingredients(), ElementsAre(18));
     EXPECT_STREQ(back->LocalStoreID(), "S26");
+    EXPECT_EQ(back->DataType(), EDataType::Item);
 }
 
 TEST_F(ItemTest, EmptyListsAndEmptyTaresAreNotWritten) {
@@ -292,6 +293,13 @@ TEST_F(ItemTest, DateOffsetMustFitItsUnit) {
                                     text + "\n"));
         }
     }
+}
+
+TEST_F(ItemTest, DateOffsetIsPrintedUnlessToldAndCopiesKeepTheFlag) {
+    const auto date = New<CVQObjectPluDate>();
+    EXPECT_TRUE(date->PrintEnabled().HasValue() && date->PrintEnabled());
+    date->PrintEnabled(CNullable<bool>());
+    EXPECT_FALSE(New<CVQObjectPluDate>(*date)->PrintEnabled().HasValue());
 }
 
 TEST_F(ItemTest, TareDefinition) {
