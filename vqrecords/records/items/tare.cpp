@@ -50,5 +50,5 @@ VQ_FORM(CVQObjectPluTares) {
 }
 
 CNullable<bool> CVQObjectPluTares::IsEmpty() const {
-    return !HasEntries(*TareIDs()) && !HasEntries(*TareWeights());
+    return TareIDs()->empty() && TareWeights()->empty();
 }

@@ -42,6 +42,6 @@ class VQ_API CVQObjectPluTares : public CVQObject, public CVQXmlObject {
     VQ_LIST(CVQObjectTareWeight, TareWeights);
 
 public:
-    /// Whether it holds neither a reference nor a weight. Never null.
+    /// Whether both lists are empty; an item writes its tares only when they are not. Never null.
     CNullable<bool> IsEmpty() const;
 };
