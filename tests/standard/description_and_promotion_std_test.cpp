@@ -112,6 +112,11 @@ TEST_F(PromotionStdTest, RuleReducedToASpecialPrice) {
     EXPECT_EQ(At(0, 0, 0, 8), price->StartTime());
     ASSERT_EQ(price->Target()->size(), 1u);
     EXPECT_EQ(price->Target()->front()->PluNo(), 3);
+
+    // Without dates, a special price still sends its one window.
+    EXPECT_EQ(Written(*New<CSpecialPrice_STD>()),
+              "<PromotionRule><ID/><DateTime><StartDate/><EndDate/><Time><StartTime/><EndTime/></Time>"
+              "</DateTime></PromotionRule>");
 }
 
 } // namespace

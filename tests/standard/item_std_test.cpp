@@ -126,6 +126,27 @@ TEST_F(WireItem, UnsoundPiecesAndUntypedDescriptionsAreDropped) {
     EXPECT_EQ(item->StaggerPrices()->at(0)->Index(), 2);
 }
 
+TEST_F(WireItem, LaterWrappersReplaceEarlierOnes) {
+    const auto item = Read<CItem_STD>(R"(
+        <Item>
+          <Promotion>1.5</Promotion>
+          <Tares><TareID>1</TareID></Tares><Tares><TareID>2</TareID></Tares>
+          <ItemPrices><ItemPrice Stagger="1:2;">3</ItemPrice></ItemPrices>
+          <ItemPrices><ItemPrice Index="1" Stagger="4:5;">6</ItemPrice></ItemPrices>
+          <Descriptions><Description Type="ItemName">Pears</Description></Descriptions>
+        </Item>)",
+                                      EDataAction::Write);
+    EXPECT_THAT(*item->Promotions(), IsEmpty());
+    ASSERT_EQ(item->ItemPrices()->size(), 1U);
+    ASSERT_EQ(item->StaggerPrices()->size(), 1U);
+    EXPECT_EQ(item->StaggerPrices()->at(0)->Condition(), 4.0);
+    EXPECT_EQ(item->StaggerPrices()->at(0)->Index(), 1);
+    EXPECT_THAT(Written(*item), HasSubstr(R"(<Tares Action="Create"><TareID>2</TareID></Tares>)"));
+
+    item->Format(EDataAction::UpdateExtraText);
+    EXPECT_EQ(Written(*item), R"(<Item><PLU/><DepartmentID/><Descriptions Action="Update"/></Item>)");
+}
+
 TEST_F(WireItem, ChineseNameGetsOnePinyinCode) {
     const std::string name = R"(<Description Type="ItemName">苹果</Description>)";
     const std::string both =

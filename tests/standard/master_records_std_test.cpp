@@ -99,6 +99,26 @@ TEST_F(WireMasterRecord, InvalidValuesAreLeftOutOrWrittenEmpty) {
                             "4 ScaleCorvask.CMarkUp_STD: Type in MarkUp is not valid: 2!\n"));
 }
 
+TEST_F(WireMasterRecord, ListsAreReplacedByTheirNextElement) {
+    const auto group = Read<CItemGroup_STD>(R"(
+        <ItemGroup>
+          <TaxRuleID>1</TaxRuleID><TaxRuleIDs><TaxRuleID>2</TaxRuleID></TaxRuleIDs>
+          <TaxRuleIDs><TaxRuleID>3</TaxRuleID></TaxRuleIDs>
+        </ItemGroup>)");
+    EXPECT_THAT(*group->TaxRuleIDs(), ElementsAre(3));
+
+    const auto rule =
+        Read<CTaxRule_STD>("<TaxRule><TaxPercent>1</TaxPercent><taxpercent>2</taxpercent></TaxRule>");
+    EXPECT_EQ(rule->TaxPercent()->size(), 1U);
+    ASSERT_TRUE(rule->DeSerializeFromString("<TaxRule><TaxPercent>5</TaxPercent></TaxRule>"));
+    ASSERT_EQ(rule->TaxPercent()->size(), 1U);
+    EXPECT_EQ(rule->TaxPercent()->at(0)->Value(), 5.0);
+
+    const auto tare = Read<CTare_STD>(
+        R"(<Tare><TareWeight>1</TareWeight><tareweight UnitOfMeasureCode="GRM">2</tareweight></Tare>)");
+    EXPECT_EQ(tare->TareWeight()->Weight(), 2.0);
+}
+
 TEST_F(WireMasterRecord, TareWithoutUnitReadsAsKilograms) {
     const auto tare = Read<CTare_STD>("<Tare><TareWeight>0.1</TareWeight></Tare>");
     EXPECT_THAT(Written(*tare), HasSubstr(R"(<TareWeight UnitOfMeasureCode="KGM">0.1<)"));

@@ -2,6 +2,8 @@
 
 #include <vqrecords/records/items/classification.h>
 
+// Item groups, categories and departments on the wire. None carries the store or the flags of a data
+// record, and "TraceMandatory" stands for the native "TraceablityFlag".
 namespace VQOltrin {
 
 /// An item group on the wire.

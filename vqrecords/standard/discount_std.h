@@ -9,12 +9,12 @@ VQ_API bool ParseStdDiscountType(const char* text, CNullable<EMarkUpType>& value
 
 namespace VQOltrin {
 
-/// A discount on the wire.
+/// A discount on the wire, without the store and the flags of a data record.
 class VQ_API CDiscount_STD : public CVQObjectDiscount {
     VQ_STANDARD_FORM(CDiscount_STD, CVQObjectDiscount, CVQObjectDiscount::s_NodeTag);
 };
 
-/// A mark-up on the wire.
+/// A mark-up on the wire, without the store and the flags of a data record.
 class VQ_API CMarkUp_STD : public CVQObjectMarkUp {
     VQ_STANDARD_FORM(CMarkUp_STD, CVQObjectMarkUp, CVQObjectMarkUp::s_NodeTag);
 };

@@ -8,8 +8,8 @@ namespace VQOltrin {
 
 /// An item on the wire: whole, or the part of it that `Format` chooses.
 ///
-/// Lost on the way: `TraceabilityFlag`, the store and the flags of a data record, a stagger price whose value
-/// type code and index are those of no price, and (when read) a description without a type.
+/// Lost on the way: `TraceabilityFlag`, the data file, the store and the flags of a data record, a stagger
+/// price whose value type code and index are those of no price, and (when read) a description without a type.
 ///
 /// A whole item with a Chinese name and no short pinyin code is written with one. Writing it sorts its
 /// stagger prices and, if it has a price, gives "BasePrice" to those without a value type code.

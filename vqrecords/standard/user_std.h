@@ -4,7 +4,7 @@
 
 namespace VQOltrin {
 
-/// An operator on the wire. `VendorKey` and `Fix` do not travel.
+/// An operator on the wire. `VendorKey`, `Fix`, the store and the flags do not travel.
 class VQ_API CUser_STD : public CVQObjectUser {
     VQ_STANDARD_FORM(CUser_STD, CVQObjectUser, CVQObjectUser::s_NodeTag);
 };
