@@ -19,6 +19,15 @@ VQ_FORM(CVQObjectPaymentValue) {
     };
 }
 
+VQ_FORM(CVQObjectTicketDiscount) {
+    return {
+        Attribute("ID", &Self::m_DiscountID),
+        Attribute("Name", &Self::m_DiscountName),
+        Attribute("Type", &Self::m_Type),
+        Attribute("Value", &Self::m_Value),
+    };
+}
+
 VQ_FORM(CVQObjectTicketPayment) {
     return {
         Element("PaymentID", &Self::m_PaymentID),

@@ -2,6 +2,7 @@
 
 #include <vqrecords/core/enumerations.h>
 #include <vqrecords/core/record.h>
+#include <vqrecords/records/items/discount.h>
 
 /// The amount of a payment in the currency that the customer tendered.
 class VQ_API CVQObjectPaymentTenderValue : public CVQObject, public CVQXmlObject {
@@ -19,6 +20,16 @@ class VQ_API CVQObjectPaymentValue : public CVQObject, public CVQXmlObject {
 
     VQ_VALUE(double, Value);
     VQ_VALUE(ECurrency, Currency);
+};
+
+/// A discount as a host names it beside a ticket: its number, name, type and value, all as attributes.
+class VQ_API CVQObjectTicketDiscount : public CVQObject, public CVQXmlObject {
+    VQ_PART_RECORD(CVQObjectTicketDiscount, "Discount");
+
+    VQ_VALUE(int, DiscountID);
+    VQ_TEXT(DiscountName);
+    VQ_VALUE(double, Value);
+    VQ_VALUE(EDiscountType, Type);
 };
 
 /// One payment of a ticket: which method paid how much.
