@@ -21,11 +21,13 @@ public:
     /// its `DataType` is left out with a warning.
     static void CopyList(const std::vector<CVQObjectData*>& source, std::vector<CVQObjectData*>* target);
 
-    /// Reads the `count` records from position `start` on, and no more of the file.
+    /// Reads the `count` records from position `start` on, and no more of the file. Records before the
+    /// window are released as each ends, so no more than the window and the record being read are held.
     ///
     /// Positions count from 0 over all elements under the root: one that is no record takes a position
     /// before the window, but none inside it. A `count` of 0 stops after the first element, which is held
-    /// only if `start` is 0.
+    /// only if `start` is 0 and it is a record. Under a root other than "Data" the records already held
+    /// count towards the window.
     bool DeSerializeFromFilePiece(const char* path, std::uint32_t start, std::uint32_t count);
 
     /// The number of elements under the root, records or not. Keeps none of them.
