@@ -144,6 +144,7 @@ TEST_F(DataFileTest, TreesAtTheDepthLimitSurviveAndDeeperOnesAreRefused) {
 TEST_F(DataFileTest, RecordsThatDoNotFitTheirKindAreLeftOut) {
     auto& records = *file->Data();
     vq::Append(records, New<CVQObjectTare>()).DataType(EDataType{60});
+    vq::Append(records, New<CVQObjectTare>()).DataType(EDataType{-1});
     records.push_back(nullptr);
     EXPECT_EQ(Written(*file), "<Data/>");
 
