@@ -3,6 +3,7 @@
 #include <vqrecords/records/devices/access_rights.h>
 #include <vqrecords/records/devices/check_online.h>
 #include <vqrecords/records/devices/config_value.h>
+#include <vqrecords/records/devices/device_status.h>
 #include <vqrecords/records/devices/device_time.h>
 #include <vqrecords/records/devices/directory.h>
 #include <vqrecords/records/devices/execute.h>
@@ -62,6 +63,24 @@ TEST_F(DeviceDefaultsTest, NewRecordsWriteTheirDefaults) {
     };
     for (const auto& [written, expected] : cases)
         EXPECT_EQ(written, expected);
+}
+
+/// The kind of a copy of a record whose kind a host has changed to that of an item.
+template <class Record>
+EDataType CopiedKind() {
+    const auto record = vq::Make<Record>();
+    record->DataType(EDataType::Item);
+    return vq::Make<Record>(*record)->DataType().GetValueOrDefault();
+}
+
+TEST_F(DeviceDefaultsTest, SomeCopiesTakeTheirOwnKind) {
+    EXPECT_EQ(CopiedKind<CVQObjectDeviceStatus>(), EDataType::DeviceStatus);
+    EXPECT_EQ(CopiedKind<CVQObjectCheckOnline>(), EDataType::CheckOnline);
+    EXPECT_EQ(CopiedKind<CVQObjectExecute>(), EDataType::Execute);
+    EXPECT_EQ(CopiedKind<CVQObjectQuib>(), EDataType::Item);
+    EXPECT_EQ(CopiedKind<CVQObjectRunningMessage>(), EDataType::Item);
+    EXPECT_EQ(CopiedKind<CVQObjectDeviceTime>(), EDataType::Item);
+    EXPECT_EQ(CopiedKind<CVQObjectUser>(), EDataType::Item);
 }
 
 TEST_F(DeviceDefaultsTest, ConvertersKnowTheirQuirks) {
