@@ -87,6 +87,9 @@ TEST_F(DataFileTest, Windows) {
         EXPECT_TRUE(file->DeSerializeFromFilePiece(ItemFile(layout).c_str(), start, count));
         EXPECT_EQ(HeldNumbers(), held) << start << ", " << count;
     }
+    // Asking for the rest of a file makes no room for four billion records.
+    EXPECT_LT(file->Data()->capacity(), 1u << 16);
+
     const std::string path = ItemFile("0?23?56s");
     EXPECT_EQ(file->ReadDataCount(path.c_str()), 8);
     EXPECT_EQ(file->ReadDataCount(path.c_str()), 8);
