@@ -9,7 +9,7 @@
 /// `DeSerializeFromFile` reads a whole file. A "Data" root replaces the held records, any other root adds to
 /// them. Writing leaves the records as they are and gives a wire form's native XML. A record whose class
 /// does not fit its `DataType` is left out and the write returns false; one whose `DataType` is no kind at
-/// all is left out silently.
+/// all is left out silently. A null `DataType` counts as a scale.
 class VQ_API CVQObjectDatas : public CVQObject, public CVQXmlObject {
     VQ_RECORD(CVQObjectDatas, "Data", "Tavrin.", vq::ErrorText::None, vq::NoKind());
 
@@ -18,7 +18,7 @@ public:
     static constexpr int kUnreadable = -99999;
 
     /// Replaces the target's records by native copies of the source's. A record whose class does not fit
-    /// its `DataType` is left out with a warning.
+    /// its `DataType` is left out with a warning, one whose `DataType` is no kind at all silently.
     static void CopyList(const std::vector<CVQObjectData*>& source, std::vector<CVQObjectData*>* target);
 
     /// Reads the `count` records from position `start` on, and no more of the file. Records before the
