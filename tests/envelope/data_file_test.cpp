@@ -18,11 +18,20 @@ constexpr const char* kTags =
     "TraceDescription AccessRights MarkUp TicketNo Market Delivery Supplier KACustomer PosTLog MarkDown ";
 
 struct DataFileTest : DocumentTest {
-    /// Items whose numbers are the digits of `layout`; a "?" stands for an element that is no record.
+    /// Items whose numbers are the digits of `layout`; a "?" stands for an element that is no record, an "s"
+    /// for a scale and a "d" for a delivery.
     std::string ItemFile(const std::string& layout, const std::string& ending = "</Data>") {
         std::string xml = "<Data>";
-        for (const char c : layout)
-            xml += c == '?' ? "<Other><Item/></Other>" : "<item><PLU>" + std::string(1, c) + "</PLU></item>";
+        for (const char c : layout) {
+            if (c == '?')
+                xml += "<Other><Item/></Other>";
+            else if (c == 's')
+                xml += "<Scale><ScaleNo>1</ScaleNo><ConnectParams><NetworkParams/></ConnectParams></Scale>";
+            else if (c == 'd')
+                xml += "<Delivery><ID>1</ID></Delivery>";
+            else
+                xml += "<item><PLU>" + std::string(1, c) + "</PLU></item>";
+        }
         return folder.Write("items.xml", xml + ending);
     }
 
@@ -72,13 +81,18 @@ TEST_F(DataFileTest, Windows) {
     } cases[] = {
         {"0123456789", 3, 4, "3456"}, {"0123456789", 8, 5, "89"}, {"0123456789", 12, 1, ""},
         {"0123456789", 0, 0, "0"},    {"0123456789", 2, 0, ""},   {"0123456789", 7, UINT32_MAX, "789"},
-        {"0?23?56", 2, 3, "235"},
+        {"0?23?56", 2, 3, "235"},     {"sd23", 2, 2, "23"},       {"0s2d4", 4, 1, "4"},
     };
     for (const auto& [layout, start, count, held] : cases) {
         EXPECT_TRUE(file->DeSerializeFromFilePiece(ItemFile(layout).c_str(), start, count));
         EXPECT_EQ(HeldNumbers(), held) << start << ", " << count;
     }
-    EXPECT_EQ(file->ReadDataCount(ItemFile("0?23?56").c_str()), 7);
+    // Asking for the rest of a file makes no room for four billion records.
+    EXPECT_LT(file->Data()->capacity(), 1u << 16);
+
+    const std::string path = ItemFile("0?23?56s");
+    EXPECT_EQ(file->ReadDataCount(path.c_str()), 8);
+    EXPECT_EQ(file->ReadDataCount(path.c_str()), 8);
     EXPECT_EQ(HeldNumbers(), "");
 }
 
@@ -103,9 +117,37 @@ TEST_F(DataFileTest, AnotherRootLeavesTheHeldRecords) {
     EXPECT_EQ(HeldNumbers(), "92");
 }
 
+/// A directory tree and a menu tree whose innermost elements stand at this depth of the file.
+std::string DeepFile(int depth) {
+    std::string directories, menus = "<MenuNode/>";
+    for (int level = 3; level <= depth; ++level) {
+        directories = "<Directory>" + directories + "<DeleteFlag/><ReadOnlyFlag/></Directory>";
+        menus = level == depth ? menus : "<MenuNode>" + menus + "</MenuNode>";
+    }
+    return "<Data>" + directories + "<AccessRights>" + menus + "</AccessRights></Data>";
+}
+
+TEST_F(DataFileTest, TreesAtTheDepthLimitSurviveAndDeeperOnesAreRefused) {
+    const std::string xml = DeepFile(256);
+    ASSERT_TRUE(file->DeSerializeFromString(xml));
+    EXPECT_EQ(Written(*New<CVQObjectDatas>(*file)), xml);
+
+    const std::string deeper = folder.Write("deeper.xml", DeepFile(257));
+    EXPECT_EQ(file->ReadDataCount(deeper.c_str()), -99999);
+    EXPECT_FALSE(file->DeSerializeFromFilePiece(deeper.c_str(), 1, 1));
+    EXPECT_THAT(sax.ErrorMsg(), HasSubstr("deeper than 256"));
+    EXPECT_THAT(*file->Data(), IsEmpty());
+
+    const std::string path = folder.Write("deep.xml", xml);
+    EXPECT_TRUE(file->DeSerializeFromFilePiece(path.c_str(), 1, 1));
+    ASSERT_EQ(file->Data()->size(), 1u);
+    EXPECT_EQ(file->Data()->front()->DataType(), EDataType::AccessRights);
+}
+
 TEST_F(DataFileTest, RecordsThatDoNotFitTheirKindAreLeftOut) {
     auto& records = *file->Data();
     vq::Append(records, New<CVQObjectTare>()).DataType(EDataType{60});
+    vq::Append(records, New<CVQObjectTare>()).DataType(EDataType{-1});
     records.push_back(nullptr);
     EXPECT_EQ(Written(*file), "<Data/>");
 

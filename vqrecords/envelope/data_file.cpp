@@ -170,7 +170,7 @@ void WriteRecords(const CVQObjectDatas& file, Writing& out) {
 
 VQ_FORM(CVQObjectDatas) {
     return {
-        Element("any record").WriteWith(WriteRecords),
+        Element("any record").WriteOnly().WriteWith(WriteRecords),
     };
 }
 

@@ -26,6 +26,19 @@ TEST_F(DeviceFileTest, FileSurvivesReadCopyAndWrite) {
     EXPECT_STREQ(file->FileName(), "a.cfg");
 }
 
+TEST_F(DeviceFileTest, FileTypesOutsideTheTableAreLoggedAndLeftOut) {
+    const auto file = Read<CVQObjectFile>(R"(
+        <File><FileType>Config</FileType><Name/><Encoding>base64</Encoding><DataFile>a.cfg</DataFile></File>)");
+    EXPECT_FALSE(file->FileType().HasValue());
+    EXPECT_THAT(file->ErrorMsg(), HasSubstr("(text):2:"));
+    file->FileType(EFileType(9));
+    file->Encoding(EEncoding::Base64);
+    EXPECT_EQ(Written(*file), "<File><DataFile>a.cfg</DataFile><DeleteFlag/><ReadOnlyFlag/></File>");
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("4 Tavrin.CVQObjectFile: FileType in File can not be realized: Config\n",
+                            "4 Tavrin.CVQObjectFile: FileType in File is not valid: 9!\n"));
+}
+
 TEST_F(DeviceFileTest, DirectoryTakesAnyOtherElementAsAFileAndWritesDirectoriesFirst) {
     const auto listing = Read<CVQObjectDirectoryInfo>("<Directory><File/><Directory/></Directory>");
     ASSERT_TRUE(listing->DeSerializeFromString(R"(
@@ -65,6 +78,13 @@ TEST_F(DeviceFileTest, FirmwareIsWrittenWithItsContentOrItsDataFile) {
     firmware->DataFile("image.bin");
     EXPECT_THAT(Written(*firmware),
                 testing::StartsWith("<Firmware><DataFile>image.bin</DataFile><FileFormat>"));
+
+    // Only the names inside the wrapper count, and a new wrapper replaces them.
+    ASSERT_TRUE(firmware->DeSerializeFromString(
+        "<Firmware><File>stray</File><filterfiles><File>c</File></filterfiles></Firmware>"));
+    EXPECT_THAT(Written(*firmware), HasSubstr("<FilterFiles><File>c</File></FilterFiles>"));
+    EXPECT_STREQ(firmware->FileContent(), "QUJD");
+    Refuse<CVQObjectFirmware>("<Firmware><ClearData>maybe</ClearData></Firmware>");
 }
 
 TEST_F(DeviceFileTest, LargeFirmwareSurvivesByteForByte) {

@@ -26,10 +26,19 @@ TEST_F(ScaleTest, FullScaleSurvivesReadCopyAndWrite) {
           <SerialNo>SN9</SerialNo><BoothNo>B10</BoothNo><LabelNo>11</LabelNo><ItemGroupIDs>12,13</ItemGroupIDs>
           <DeleteFlag>false</DeleteFlag><ReadOnlyFlag>true</ReadOnlyFlag>
         </Scale></Scales>)");
-    const CVQObjectScale& scale = *scales->Scales()->at(0);
+    CVQObjectScale& scale = *scales->Scales()->at(0);
     EXPECT_EQ(scale.ScaleType(), EScaleType(13));
     EXPECT_EQ(scale.ConnectParams()->NetworkParams()->Port(), 3001);
     EXPECT_EQ(scale.ConnectParams()->InternetParams()->Type(), EConnectType::Internet);
+    EXPECT_STREQ(scale.LocalStoreID(), "S3");
+
+    // A host's own settings travel with copies, never in the XML.
+    std::map<std::string, std::string> settings{{"tare", "auto"}};
+    scale.Configs(&settings);
+    settings = {{"beep", "off"}};
+    scale.Configs(&settings);
+    EXPECT_EQ(*New<CVQObjectScale>(scale)->Configs(), settings);
+    EXPECT_THAT(Written(*scales), Not(HasSubstr("off")));
 
     ASSERT_TRUE(scales->DeSerializeFromString("<Scales><scale/></Scales>"));
     EXPECT_THAT(*scales->Scales(), IsEmpty());
@@ -121,8 +130,22 @@ TEST_F(ScaleTest, TimeExecuteAndQuibSurviveReadCopyAndWrite) {
           <DeviceTime>2024-03-09T10:11:12</DeviceTime><DeleteFlag/><ReadOnlyFlag/>
         </DeviceTime>)");
     EXPECT_EQ(time->DeviceTime().GetValueOrDefault(), At(2024, 3, 9, 10, 11, 12));
-    RoundTrip<CVQObjectExecute>("<Execute><DataFile>run.sh</DataFile><DeleteFlag/><ReadOnlyFlag/></Execute>");
+    EXPECT_EQ(time->AdjustTime(), true);
+    // The record's element and its time share a name: only the depth tells them apart.
+    ASSERT_TRUE(time->DeSerializeFromString(R"(
+        <DeviceTime>
+          <Clock><DeviceTime>2000-01-01T00:00:00</DeviceTime></Clock><AdjustTime>false</AdjustTime>
+        </DeviceTime>)"));
+    EXPECT_EQ(time->DeviceTime().GetValueOrDefault(), At(2024, 3, 9, 10, 11, 12));
+    EXPECT_EQ(time->AdjustTime(), true);
+
+    // These two take a data file of any length.
+    const std::string name(1500, 'r');
+    RoundTrip<CVQObjectExecute>("<Execute><DataFile>" + name +
+                                "</DataFile><DeleteFlag/><ReadOnlyFlag/></Execute>");
     RoundTrip<CVQObjectQuib>("<Quib><DataFile>a.quib</DataFile><DeleteFlag/><ReadOnlyFlag/></Quib>");
+    EXPECT_EQ(Written(*Read<CVQObjectQuib>("<Quib><DataFile></DataFile></Quib>")),
+              "<Quib><DeleteFlag/><ReadOnlyFlag/></Quib>");
 }
 
 TEST_F(ScaleTest, OnlineCheckTakesTheExactlyNamedDetailsOfTheLastWrapper) {

@@ -123,6 +123,21 @@ TEST_F(StoreTest, StoreRecordsSurviveReadCopyAndWrite) {
     RoundTrip<CVQObjectKACustomer>(WithTail("KACustomer", partner));
 }
 
+TEST_F(StoreTest, AlignmentsOutsideTheTableAreLoggedAndLeftOut) {
+    const auto store = Read<CVQObjectStoreInfo>("<StoreInfo><Align>center</Align><Align/></StoreInfo>");
+    EXPECT_EQ(store->Align(), EAlign::Center);
+    ASSERT_TRUE(store->DeSerializeFromString("<StoreInfo><Align>Middle</Align><Font>3</Font></StoreInfo>"));
+    EXPECT_FALSE(store->Align().HasValue());
+    EXPECT_THAT(store->ErrorMsg(), HasSubstr("(text):1:"));
+    EXPECT_EQ(store->Font(), 3);
+
+    store->Align(EAlign(3));
+    EXPECT_EQ(Written(*store), "<StoreInfo><StoreID/><Font>3</Font><DeleteFlag/><ReadOnlyFlag/></StoreInfo>");
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("4 Tavrin.CVQObjectStoreInfo: Align in StoreInfo can not be realized: Middle\n",
+                            "4 Tavrin.CVQObjectStoreInfo: Align in StoreInfo is not valid: 3!\n"));
+}
+
 TEST_F(StoreTest, BoothLeavesOutScaleZero) {
     EXPECT_EQ(Written(*Read<CVQObjectBooth>("<Booth><ScaleNo>0</ScaleNo></Booth>")),
               "<Booth><DeleteFlag/><ReadOnlyFlag/></Booth>");
