@@ -3,7 +3,8 @@
 #include <vqrecords/records/sales/registration_parts.h>
 
 // The parts of a ticket line on the wire. A unit of measure that is not known travels as its own text: it
-// reads as pieces with that text as the unit description, and is written back the same way.
+// reads as pieces with that text as the unit description, and is written back the same way. So a unit
+// description travels only with pieces, in place of the unit's name.
 namespace VQOltrin {
 
 /// The item number of a line. The unit goes out as the attribute "Type"; "UnitOfMeasureCode", "Type" and
