@@ -501,6 +501,36 @@ TEST_F(WireSale, TicketTravelsAndIsClosed) {
     EXPECT_STREQ(line.FlowNo(), "0000-W10-S8-7-20240305-080900-000045-000001-0000");
 }
 
+TEST_F(WireSale, NativeTicketGoesOutInWireForm) {
+    const auto native = vq::Make<CVQObjectTicket>();
+    CVQObjectTicketRegistration& line =
+        vq::Append(*native->Registration(), vq::Make<CVQObjectTicketRegistration>());
+    line.VoidType(EVoidType::Subtotal);
+    line.Count(2.0);
+    const auto price = vq::Make<CVQObjectRegistrationPrice>();
+    price->BasePrice(3.5);
+    line.BasePrice(price.get());
+    vq::Append(*line.DateOffsets(), vq::Make<CVQObjectRegistrationDateOffset>()).Value("2");
+    CVQObjectTicketPayment& payment = vq::Append(*native->Payment(), vq::Make<CVQObjectTicketPayment>());
+    payment.PaymentID(1);
+    payment.CardNo("42");
+
+    const auto ticket = New<CTicket_STD>(*native);
+    EXPECT_EQ(ticket->DataType(), EDataType::Ticket);
+    const std::string written = Written(*ticket);
+    EXPECT_THAT(written, HasSubstr(Compact(R"(
+        <Payment>
+          <PaymentMethodID>1</PaymentMethodID><PaymentValue/><RefundFlag/>
+          <TransactionInfo>Member ID:42;</TransactionInfo><IsReopened/><IsVoided/>
+        </Payment>
+        <Registration>
+          <Type>Subtotal</Type><DepartmentID/><TradeDate/><GroupID/><Count>2</Count>
+          <BasePrice BasePrice="3.5">3.5</BasePrice>)")));
+    EXPECT_THAT(written, HasSubstr("<OriginalCount/><DateOffset>2</DateOffset><MarkUp/>"));
+    // Written as part of the ticket, the line's own price stays as it was.
+    EXPECT_FALSE(ticket->Registration()->at(0)->BasePrice()->Value().HasValue());
+}
+
 TEST_F(WireSale, ReceiptNumberFollowsTheScaleIdentifier) {
     const struct {
         const char* receipt;
