@@ -80,10 +80,13 @@
 #include <vqrecords/standard/payment_method_std.h>
 #include <vqrecords/standard/preset_std.h>
 #include <vqrecords/standard/promotion_rule_std.h>
+#include <vqrecords/standard/registration_parts_std.h>
+#include <vqrecords/standard/registration_std.h>
 #include <vqrecords/standard/tare_std.h>
 #include <vqrecords/standard/tax_rule_std.h>
 #include <vqrecords/standard/tender_std.h>
 #include <vqrecords/standard/ticket_payment_std.h>
+#include <vqrecords/standard/ticket_std.h>
 #include <vqrecords/standard/trace_info_std.h>
 #include <vqrecords/standard/user_std.h>
 
