@@ -35,14 +35,14 @@ VQ_FORM(CVQObjectNutrientName) {
     return {
         Attribute("NutrientValue", &Self::m_NutrientValue),
         Attribute("UnitOfMeasureCode", &Self::m_UnitOfMeasureCode),
-        OwnText(&Self::m_Value),
+        OwnText(&Self::m_Value).EvenWhenNull(),
     };
 }
 
 VQ_FORM(CVQObjectNutrientLine) {
     return {
         Attribute("Index", &Self::m_Index),
-        Attribute("NutrientName", &Self::m_NutrientName),
+        Attribute("NutrientName", &Self::m_NutrientName).EvenWhenNull(),
         OwnText(&Self::m_Value),
     };
 }

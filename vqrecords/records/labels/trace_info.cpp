@@ -30,7 +30,7 @@ VQ_FORM(CVQObjectTraceInfoControlData) {
 VQ_FORM(CVQObjectTraceInfoDescription) {
     return {
         Attribute("Index", &Self::m_Index),
-        Attribute("Header", &Self::m_Header),
+        Attribute("Header", &Self::m_Header).EvenWhenNull(),
         Attribute("Language", &Self::m_Language).InvalidWrittenEmpty(),
         OwnText(&Self::m_Text),
     };
