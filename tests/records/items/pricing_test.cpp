@@ -379,6 +379,10 @@ TEST_F(PricingAndTextTest, PriceModifierQuirks) {
         {"types are read in any case",
          Reread<CVQObjectMarkUp>({"<MarkUp><Type>ABSOLUTE</Type></MarkUp>"}),
          {"<MarkUp><ID/><Value/><Type>Absolute</Type>" + kFlags + "</MarkUp>"}},
+        {"an empty type changes nothing",
+         Reread<CVQObjectDiscount>(
+             {"<Discount><Type>Absolute</Type></Discount>", "<Discount><Type/></Discount>"}),
+         {"<Discount><ID/><Value/><Type>Absolute</Type>" + kFlags + "</Discount>"}},
         {"an unknown type is logged and leaves the type null",
          Reread<CVQObjectDiscount>({"<Discount><Type>percentage</Type></Discount>",
                                     "<Discount><Type>Percent</Type><ID>3</ID></Discount>"}),
@@ -493,11 +497,13 @@ TEST_F(PricingAndTextTest, ExtraTextSortsItsOwnLinesWhenItWritesThem) {
     EXPECT_THAT(Written(*New<CVQObjectExtraText>(*text)), HasSubstr(sorted));
     EXPECT_STREQ(text->ETTexts()->front()->Text(), "C");
 
+    // A null line that a host has put in goes last, and is not written.
+    text->ETTexts()->insert(text->ETTexts()->begin() + 1, nullptr);
     EXPECT_THAT(Written(*text), HasSubstr(sorted));
     std::vector<std::string> order;
     for (const CVQObjectETText* line : *text->ETTexts())
-        order.emplace_back(line->Text());
-    EXPECT_THAT(order, ElementsAre("Z", "A", "B", "C"));
+        order.emplace_back(line ? line->Text() : "null");
+    EXPECT_THAT(order, ElementsAre("Z", "A", "B", "C", "null"));
 
     const CVQObjectETText* none = text->ETTexts()->at(1);
     const CVQObjectETText* one = text->ETTexts()->at(2);

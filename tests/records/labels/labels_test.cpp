@@ -311,6 +311,9 @@ TEST_F(LabelRecordsTest, BarcodeQuirks) {
         {"an unknown symbology sets the error text as the document spells it, and logs nothing",
          Reread<CVQObjectBarcode>({R"(<Barcode Symbology="QRCode"/>)", R"(<Barcode SYMBOLOGY="EAN 13"/>)"}),
          {"<Barcode>" + empty, {}, true, "SYMBOLOGY in Barcode can not be gained, content = EAN 13"}},
+        {"an empty symbology changes nothing",
+         Reread<CVQObjectBarcode>({R"(<Barcode Symbology="QRCode"/>)", R"(<Barcode Symbology=""/>)"}),
+         {R"(<Barcode Symbology="QRCode">)" + empty}},
         {"an unknown parity is logged",
          Reread<CVQObjectBarcode>(
              {"<Barcode><Parity>none</Parity></Barcode>", "<Barcode><Parity>Odd</Parity></Barcode>"}),

@@ -35,6 +35,7 @@ VQ_FORM(CVQObjectNutrientName) {
     return {
         Attribute("NutrientValue", &Self::m_NutrientValue),
         Attribute("UnitOfMeasureCode", &Self::m_UnitOfMeasureCode),
+        // Unlike a line's text, a nutrient's name is handed over even when null.
         OwnText(&Self::m_Value).EvenWhenNull(),
     };
 }
@@ -48,6 +49,8 @@ VQ_FORM(CVQObjectNutrientLine) {
 }
 
 VQ_FORM(CVQObjectNutrition) {
+    // The table's own names, and the entries of its wrappers, are taken only as spelled; the wrappers and the
+    // tail in any case.
     return {
         Element("ID", &Self::m_NutritionID).MatchCase(),
         Element("TemplateType", &Self::m_TemplateType).MatchCase(),
