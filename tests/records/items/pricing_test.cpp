@@ -444,11 +444,12 @@ TEST_F(PricingAndTextTest, SpecialPriceNumbersEndAtTenThousand) {
     for (const Case& c : cases)
         Expect(c.what, c.actual, c.expected);
 
-    // The same bound under another tag: the log names the instance.
+    // Built under another tag, the record logs that tag and still writes its own.
     const auto other = New<CVQObjectSpecialPrice>("Offer");
     EXPECT_FALSE(other->DeSerializeFromString("<SpecialPrice><ID>20000</ID></SpecialPrice>"));
     EXPECT_THAT(TakeLog(),
                 ElementsAre("5 Tavrin.CVQObjectSpecialPrice: ID in Offer can not be realized: 20000\n"));
+    EXPECT_THAT(Written(*other), testing::StartsWith("<SpecialPrice><ID>20000</ID>"));
 }
 
 TEST_F(PricingAndTextTest, ExtraTextQuirks) {
