@@ -21,6 +21,7 @@ VQ_FORM(CVQObjectItemNationalCode) {
         Element("PLU", &Self::m_PluNo),
         Element("DepartmentID", &Self::m_DepartmentID),
         Element("ItemGroupID", &Self::m_ItemGroupID),
+        // A child named like the record itself.
         Element("ItemNationalCode", &Self::m_ItemNationalCode),
         Tail(),
     };
@@ -35,6 +36,8 @@ VQ_FORM(CVQObjectCategory) {
 }
 
 VQ_FORM(CVQObjectDepartment) {
+    // Unlike the other groupings, a department takes its own names only as they are spelled; its tail in any
+    // case.
     return {
         Element("ID", &Self::m_DeptID).MatchCase(),
         Element("Name", &Self::m_DeptName).MatchCase(),

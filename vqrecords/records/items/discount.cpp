@@ -46,6 +46,7 @@ VQ_FORM(CVQObjectMemberPrice) {
         Element("PLU", &Self::m_PluNo),
         Element("DepartmentID", &Self::m_DepartmentID),
         Element("MemberLevel", &Self::m_MemberLevel),
+        // Written in an order of its own, not that of the fields.
         Element("PriceName", &Self::m_PriceName),
         Element("UnitOfMeasureCode", &Self::m_UnitOfMeasureCode),
         Element("Quantity", &Self::m_Quantity),

@@ -34,6 +34,7 @@ VQ_FORM(CVQObjectExtraText) {
         Element("ItemGroupID", &Self::m_ItemGroupID),
         Element("Language", &Self::m_Language),
         Element("Name", &Self::m_ETName),
+        // The wrapper in any case, its lines only as spelled.
         Wrapper("ETTexts", RepeatedInOrder(&Self::m_ETTexts, ETCompLess()).MatchCase()),
         // Unlike most records, an extra text has its flags before its store.
         FlagTail(),

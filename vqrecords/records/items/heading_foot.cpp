@@ -66,6 +66,7 @@ VQ_FORM(CVQObjectAdvertisement) {
     return {
         Element("ID", &Self::m_AdvID),
         Element("Language", &Self::m_Language),
+        // An advertisement has its text before its name.
         Element("Text", &Self::m_Text),
         Element("Name", &Self::m_AdvName),
         Tail(),

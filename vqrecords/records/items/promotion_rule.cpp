@@ -87,6 +87,7 @@ VQ_FORM(CVQObjectPromotionDateTime) {
         Element("StartDate", &Self::m_StartDate).DateOnly(),
         Element("EndDate", &Self::m_EndDate).DateOnly(),
         Repeated(&Self::m_Time),
+        // The free text comes after the times.
         Element("DateRange", &Self::m_DateRange),
     };
 }
@@ -118,6 +119,7 @@ VQ_FORM(CVQObjectPromotionRule) {
         Element("Name", &Self::m_PromotionName),
         Element("PercentDiscount", &Self::m_PercentDiscount),
         Repeated(&Self::m_DateTime),
+        // Conditions go before targets, whatever the order of the fields.
         Repeated(&Self::m_Condition),
         Repeated(&Self::m_Target),
         Tail(),

@@ -28,6 +28,7 @@ VQ_FORM(CVQObjectTaxRule) {
     return {
         Element("ID", &Self::m_TaxRuleID),
         Element("Name", &Self::m_TaxRuleName).EvenWhenNull(),
+        // Rates are taken only as spelled.
         Repeated(&Self::m_TaxPercent).MatchCase(),
         Tail(),
     };

@@ -117,6 +117,7 @@ VQ_FORM(CVQObjectBarcodeElement) {
     return {
         Attribute("ApplicationID", &Self::m_ApplicationID),
         Attribute("Sequence", &Self::m_Sequence),
+        // Not emptied when the element starts: a barcode reads only new barcode elements.
         Repeated(&Self::m_DataElement).Accumulates(),
         Nested(&Self::m_ChecksumElement),
     };
@@ -144,12 +145,14 @@ VQ_FORM(CVQObjectBarcode) {
         Element("ID", &Self::m_BarcodeID),
         Element("Description", &Self::m_Description),
         Element("Definition", &Self::m_Definition),
+        // Unlike the symbology, a parity without a text is still written, empty.
         Element("Parity", &Self::m_Parity).InvalidWrittenEmpty(),
         Element("ItemNoShift", &Self::m_ItemNoShift),
         Element("TotalShift", &Self::m_TotalShift),
         Element("WeightShift", &Self::m_WeightShift),
         Element("CountShift", &Self::m_CountShift),
         Element("PriceShift", &Self::m_PriceShift),
+        // The wrapper in any case, its elements only as spelled.
         Wrapper("BarcodeElements", Repeated(&Self::m_BarcodeElements).MatchCase()),
         Tail(),
     };

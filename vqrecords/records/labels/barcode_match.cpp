@@ -55,6 +55,7 @@ VQ_FORM(CVQObjectBarcodeMatch) {
     return {
         Element("BarcodeMatchID", &Self::m_BarcodeMatchID),
         Element("BarcodeID", &Self::m_BarcodeID),
+        // Unlike other records, a match rule refuses a text it does not know.
         Element("Context", &Self::m_Context).UnknownStops(),
         Element("BookMode", &Self::m_BookMode).UnknownStops(),
         Element("VendorKey", &Self::m_Vendorkey).UnknownStops(),

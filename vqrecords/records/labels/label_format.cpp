@@ -68,10 +68,12 @@ VQ_FORM(CVQObjectGeneralLabelFormat) {
         Element("AdvNo", &Self::m_AdvNo),
         Element("ETFont", &Self::m_ETFont),
         Element("PLUNameFont", &Self::m_PLUNameFont),
+        // Written in an order of its own, not that of the fields.
         Element("PLUName2Font", &Self::m_PLUName2Font),
         Element("PrintStoreName", &Self::m_PrintStoreName),
         Element("LabelType", &Self::m_LabelType),
         Element("Align", &Self::m_Align),
+        // The wrapper in any case, its dates only as spelled.
         Wrapper("PrintDates", Repeated(&Self::m_PrintDates).MatchCase()),
         Tail(),
     };

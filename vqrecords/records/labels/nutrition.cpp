@@ -35,19 +35,22 @@ VQ_FORM(CVQObjectNutrientName) {
     return {
         Attribute("NutrientValue", &Self::m_NutrientValue),
         Attribute("UnitOfMeasureCode", &Self::m_UnitOfMeasureCode),
-        OwnText(&Self::m_Value),
+        // Unlike a line's text, a nutrient's name is handed over even when null.
+        OwnText(&Self::m_Value).EvenWhenNull(),
     };
 }
 
 VQ_FORM(CVQObjectNutrientLine) {
     return {
         Attribute("Index", &Self::m_Index),
-        Attribute("NutrientName", &Self::m_NutrientName),
+        Attribute("NutrientName", &Self::m_NutrientName).EvenWhenNull(),
         OwnText(&Self::m_Value),
     };
 }
 
 VQ_FORM(CVQObjectNutrition) {
+    // The table's own names, and the entries of its wrappers, are taken only as spelled; the wrappers and the
+    // tail in any case.
     return {
         Element("ID", &Self::m_NutritionID).MatchCase(),
         Element("TemplateType", &Self::m_TemplateType).MatchCase(),

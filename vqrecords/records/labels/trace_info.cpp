@@ -30,7 +30,8 @@ VQ_FORM(CVQObjectTraceInfoControlData) {
 VQ_FORM(CVQObjectTraceInfoDescription) {
     return {
         Attribute("Index", &Self::m_Index),
-        Attribute("Header", &Self::m_Header),
+        Attribute("Header", &Self::m_Header).EvenWhenNull(),
+        // A language without a text is still handed over, empty.
         Attribute("Language", &Self::m_Language).InvalidWrittenEmpty(),
         OwnText(&Self::m_Text),
     };
