@@ -77,6 +77,6 @@ VQ_FORM(CVQOltrinCommonHeader) {
 
 } // namespace VQOltrin
 
-bool StringToMessageType(const char* text, VQOltrin::EMessageType& value) {
-    return StringToEnum(text, value);
+bool StringToMessageType(const char* text, VQOltrin::EMessageType* value) {
+    return value && StringToEnum(text, *value);
 }
