@@ -113,6 +113,44 @@ TEST_F(MessageTest, BackOfficeSendsItemsTextsPromotionsAndPresets) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+// A scale's transaction log is read and kept in a data file, from which it is read again.
+TEST_F(MessageTest, TransactionLogIsKeptInADataFile) {
+    TemporaryFolder folder;
+    const std::string wire = folder.Write("log.xml", R"(
+        <Message>
+          <TransactionLog ActionCode="Create">
+            <Tender><ID>2</ID><Description>Euro</Description><ExchangeRate>1.5</ExchangeRate></Tender>
+            <FastTender><ID>3</ID><Amount Currency="EUR">20</Amount></FastTender>
+            <FastTender><ID>0</ID></FastTender>
+            <PaymentMethod><ID>4</ID><Name>Card</Name><IsEnabled>true</IsEnabled></PaymentMethod>
+          </TransactionLog>
+        </Message>)");
+    const auto message = New<CVQOltrinMessage>();
+    ASSERT_TRUE(message->DeSerializeFromFile(wire.c_str())) << sax.ErrorMsg();
+    ASSERT_NE(message->TransactionLog(), nullptr);
+    EXPECT_EQ(message->TransactionLog()->ActionCode(), EControl::Create);
+    EXPECT_THAT(TakeLog(), ElementsAre("4 VQScaleCorvask.CVQOltrinTransaction: Received FastTender ID = 0"));
+
+    const auto file = New<CVQObjectDatas>();
+    file->Data(message->TransactionLog()->Data());
+    const std::string kept = folder.Path("log.dat");
+    ASSERT_TRUE(file->SerializeToFile(kept.c_str())) << sax.ErrorMsg();
+
+    const auto again = New<CVQObjectDatas>();
+    ASSERT_TRUE(again->DeSerializeFromFile(kept.c_str())) << sax.ErrorMsg();
+    const std::vector<CVQObjectData*>& records = *again->Data();
+    ASSERT_EQ(records.size(), 3U);
+    const auto& tender = dynamic_cast<const CVQObjectTender&>(*records[0]);
+    EXPECT_STREQ(tender.Description(), "Euro");
+    EXPECT_EQ(tender.ExchangeRate(), 1.5);
+    const auto& fast = dynamic_cast<const CVQObjectFastTender&>(*records[1]);
+    EXPECT_EQ(fast.Currency(), ECurrency::EUR);
+    EXPECT_EQ(fast.Amount(), 20.0);
+    const auto& method = dynamic_cast<const CVQObjectPaymentMethod&>(*records[2]);
+    EXPECT_STREQ(method.PaymentName(), "Card");
+    EXPECT_EQ(method.Enabled(), true);
+}
+
 TEST_F(MessageTest, ChildrenAreTakenInAnyCaseAndWrittenInTheirOrder) {
     const auto message = Read<CVQOltrinMessage>(R"(
         <message>
