@@ -57,12 +57,13 @@ public:
     VQ_TEXT(Signature);
 
 public:
-    /// The records. The setter takes native records as well as wire forms and keeps a wire-form copy of each
-    /// record of a kind that travels; a record whose class does not fit its `DataType` is left out with a
-    /// warning, as are records of kinds that do not travel.
+    /// The records. The setter takes native records as well as wire forms, and keeps a copy of each in the
+    /// class of its kind: a native record becomes its whole wire form. A record whose class does not fit its
+    /// `DataType` is left out with a warning, one of a kind that no transaction holds without one.
     std::vector<CVQObjectData*>* Data() const { return m_Data.Get(); }
     void Data(const std::vector<CVQObjectData*>* list) { m_Data.Assign(list); }
 
+    /// How much of each item is written. Items that are read come whole.
     VQ_PLAIN(EDataAction, DataAction) = EDataAction::Write;
 
 protected:
