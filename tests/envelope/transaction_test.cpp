@@ -134,7 +134,8 @@ TEST_F(TransactionTest, PromotionRuleTravelsWithItsIDRaised) {
     EXPECT_FALSE(dynamic_cast<CPromotionRule_STD&>(*transaction->Data()->at(2)).PromotionID().HasValue());
 }
 
-TEST_F(TransactionTest, PromotionIDThatCannotBeRaisedIsLeftOut) {
+// Either would arrive as another record, or as none.
+TEST_F(TransactionTest, PromotionOrSpecialPriceWithAnIDOutOfRangeIsLeftOut) {
     const auto transaction = New<CVQOltrinTransaction>(ETransactionType::Item);
     for (const int id : {INT_MAX - 9999, INT_MAX - 10000}) {
         const auto rule = New<CVQObjectPromotionRule>();
@@ -148,6 +149,18 @@ TEST_F(TransactionTest, PromotionIDThatCannotBeRaisedIsLeftOut) {
     EXPECT_THAT(TakeLog(), ElementsAre(std::string("5 ") + kSource +
                                        ": PromotionID in ItemTransaction can not be raised by 10000: "
                                        "2147473648!\n"));
+
+    ReleaseRecordVector(transaction->Data());
+    for (const int id : {10001, 10000}) {
+        CVQObjectSpecialPrice* price = CVQObjectSpecialPrice::CreateInstance();
+        price->SpecialPriceID(id);
+        transaction->Data()->push_back(price);
+    }
+    EXPECT_THAT(Written(*transaction, false),
+                AllOf(HasSubstr("<PromotionRule><ID>10000</ID>"), Not(HasSubstr("10001"))));
+    EXPECT_THAT(sax.ErrorMsg(), HasSubstr("special price"));
+    EXPECT_THAT(TakeLog(), ElementsAre(std::string("5 ") + kSource +
+                                       ": SpecialPriceID in ItemTransaction is above 10000: 10001!\n"));
 }
 
 TEST_F(TransactionTest, ActionCodeAndElementName) {

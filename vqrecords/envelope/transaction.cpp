@@ -223,6 +223,18 @@ void WriteRaisedPromotion(Writing& out, const CVQObjectData& record, const CVQOl
     out.Write(CPromotionRule_STD::XmlForm(), *raised, CPromotionRule_STD::s_NodeTag);
 }
 
+/// A special price is told from a promotion rule by its ID alone, so a larger one would arrive as a rule.
+void WriteSpecialPrice(Writing& out, const CVQObjectData& record, const CVQOltrinTransaction& transaction) {
+    const int id = static_cast<const CVQObjectSpecialPrice&>(record).SpecialPriceID().GetValueOrDefault();
+    if (id > kPromotionRaise) {
+        out.Log(ELogLevel::Error,
+                "SpecialPriceID in " + out.Tag() + " is above 10000: " + std::to_string(id) + "!\n");
+        out.Fail("A special price whose ID is above 10000 is left out");
+        return;
+    }
+    WriteAs<CSpecialPrice_STD>(out, record, transaction);
+}
+
 /// A raised ID gives the promotion rule back; any other is a special price's own.
 Owned<CVQObjectData> SettlePromotion(Owned<CVQObjectData> record) {
     auto& rule = static_cast<CPromotionRule_STD&>(*record);
@@ -293,7 +305,8 @@ constexpr RecordKind kKinds[] = {
     Travels<CFirmware_STD, CVQObjectFirmware>(EDataType::Firmware),
     Travels<CFastTender_STD, CVQObjectFastTender>(EDataType::FastTender)
         .Tested(IdOf<CVQObjectFastTender, &CVQObjectFastTender::FasTenderID>, "FastTender"),
-    Travels<CSpecialPrice_STD, CVQObjectSpecialPrice>(EDataType::SpecialPrice).NeverRead(),
+    Travels<CSpecialPrice_STD, CVQObjectSpecialPrice>(EDataType::SpecialPrice)
+        .NeverRead().WrittenBy(WriteSpecialPrice),
     Travels<CPaymentMethod_STD, CVQObjectPaymentMethod>(EDataType::PaymentMethod)
         .Tested(IdOf<CVQObjectPaymentMethod, &CVQObjectPaymentMethod::PaymentID>, "PaymentMethod"),
     Travels<CDeviceStatus_STD, CVQObjectDeviceStatus>(EDataType::DeviceStatus),
