@@ -95,6 +95,8 @@
 #include <vqrecords/envelope/control.h>
 #include <vqrecords/envelope/data_file.h>
 #include <vqrecords/envelope/member_transaction.h>
+#include <vqrecords/envelope/message.h>
 #include <vqrecords/envelope/network_exploration.h>
 #include <vqrecords/envelope/preset_definition.h>
 #include <vqrecords/envelope/test_commands.h>
+#include <vqrecords/envelope/transaction.h>

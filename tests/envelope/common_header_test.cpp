@@ -29,16 +29,20 @@ TEST_F(CommonHeaderTest, RefusalSurvivesReadCopyAndWrite) {
 }
 
 TEST_F(CommonHeaderTest, ResponseCodeMayBeAbbreviated) {
-    const auto read = [&](const std::string& code) {
-        return Read<CVQOltrinResponse>("<Response ResponseCode='" + code + "'/>")->ResponseCode();
+    const auto read = [&](const std::string& code, EResponseCode before) {
+        const auto response = New<CVQOltrinResponse>();
+        response->ResponseCode(before);
+        EXPECT_TRUE(response->DeSerializeFromString("<Response ResponseCode='" + code + "'/>"));
+        return response->ResponseCode();
     };
     for (const char* code : {"", "o", "ok"})
-        EXPECT_EQ(read(code), EResponseCode::OK) << code;
+        EXPECT_EQ(read(code, EResponseCode::Rejected), EResponseCode::OK) << code;
     for (const char* code : {"rej", "REJECTED"})
-        EXPECT_EQ(read(code), EResponseCode::Rejected) << code;
+        EXPECT_EQ(read(code, EResponseCode::OK), EResponseCode::Rejected) << code;
+    EXPECT_EQ(Read<CVQOltrinResponse>("<Response/>")->ResponseCode(), EResponseCode::OK);
     EXPECT_THAT(TakeLog(), IsEmpty());
 
-    EXPECT_EQ(read("OKAY"), EResponseCode::Rejected);
+    EXPECT_EQ(read("OKAY", EResponseCode::OK), EResponseCode::Rejected);
     EXPECT_THAT(
         TakeLog(),
         ElementsAre(

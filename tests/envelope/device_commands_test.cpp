@@ -13,12 +13,12 @@ using DeviceCommandTest = DocumentTest;
 TEST_F(DeviceCommandTest, ActionCodeConvertersDifferOnUpdateAndError) {
     EControl plain = EControl::Read;
     CNullable<EControl> parsed;
-    EXPECT_FALSE(StringToControl("Update", plain));
-    EXPECT_TRUE(StringToControl("k3:cleanup", plain));
+    EXPECT_FALSE(StringToControl("Update", &plain));
+    EXPECT_TRUE(StringToControl("k3:cleanup", &plain));
     EXPECT_EQ(static_cast<int>(plain), 10);
-    EXPECT_TRUE(ParseControl("update", parsed));
+    EXPECT_TRUE(ParseControl("update", &parsed));
     EXPECT_EQ(parsed, EControl::Update);
-    EXPECT_FALSE(ParseControl("Error", parsed));
+    EXPECT_FALSE(ParseControl("Error", &parsed));
     EXPECT_FALSE(parsed.HasValue());
 }
 

@@ -13,11 +13,10 @@ bool Abbreviates(const char* text, const char* word) {
     return COsString::Compare(text, word, std::strlen(text), true) == 0;
 }
 
-// Any beginning of a code stands for it. What is not understood must not pass for success.
+// Any beginning of a code stands for it, and an empty one for success. What is not understood must not pass
+// for success.
 bool ReadResponseCode(CVQOltrinResponse& response, const char* text, Reading& in) {
-    if (!text)
-        return true;
-    const bool accepted = Abbreviates(text, "OK");
+    const bool accepted = !text || Abbreviates(text, "OK");
     if (!accepted && !Abbreviates(text, "Rejected"))
         in.ReportUnrealized(ELogLevel::Warning, text);
     response.ResponseCode(accepted ? EResponseCode::OK : EResponseCode::Rejected);
@@ -77,6 +76,6 @@ VQ_FORM(CVQOltrinCommonHeader) {
 
 } // namespace VQOltrin
 
-bool StringToMessageType(const char* text, VQOltrin::EMessageType& value) {
-    return StringToEnum(text, value);
+bool StringToMessageType(const char* text, VQOltrin::EMessageType* value) {
+    return value && StringToEnum(text, *value);
 }

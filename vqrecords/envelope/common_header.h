@@ -42,4 +42,5 @@ class VQ_API CVQOltrinCommonHeader : public CVQObject, public CVQXmlObject {
 
 } // namespace VQOltrin
 
-VQ_API bool StringToMessageType(const char* text, VQOltrin::EMessageType& value);
+/// Leaves `*value` as it is for a text it does not know.
+VQ_API bool StringToMessageType(const char* text, VQOltrin::EMessageType* value);

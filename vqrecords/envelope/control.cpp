@@ -41,14 +41,14 @@ EnumTexts TextsOf(EControl) {
     return texts;
 }
 
-bool ControlToString(EControl value, char*& text) {
-    return EnumToString(value, text);
+bool ControlToString(EControl value, char** text) {
+    return text && EnumToString(value, *text);
 }
 
-bool StringToControl(const char* text, EControl& value) {
-    return StringToEnum(text, value);
+bool StringToControl(const char* text, EControl* value) {
+    return value && StringToEnum(text, *value);
 }
 
-bool ParseControl(const char* text, CNullable<EControl>& value) {
-    return ParseEnum(text, value);
+bool ParseControl(const char* text, CNullable<EControl>* value) {
+    return value && ParseEnum(text, *value);
 }

@@ -36,8 +36,9 @@ enum class EControl : int {
     MoveEnd = 29,
 };
 vq::EnumTexts TextsOf(EControl);
-VQ_API bool ControlToString(EControl value, char*& text);
-/// Knows neither "Error" nor "Update".
-VQ_API bool StringToControl(const char* text, EControl& value);
-/// Does not know "Error".
-VQ_API bool ParseControl(const char* text, CNullable<EControl>& value);
+/// Replaces `*text` by a copy of the value's text; for a value without one, releases it and gives null.
+VQ_API bool ControlToString(EControl value, char** text);
+/// Knows neither "Error" nor "Update", and leaves `*value` as it is for a text it does not know.
+VQ_API bool StringToControl(const char* text, EControl* value);
+/// Does not know "Error", and makes `*value` null for a text it does not know.
+VQ_API bool ParseControl(const char* text, CNullable<EControl>* value);
