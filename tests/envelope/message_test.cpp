@@ -123,6 +123,14 @@ TEST_F(MessageTest, TransactionLogIsKeptInADataFile) {
             <FastTender><ID>3</ID><Amount Currency="EUR">20</Amount></FastTender>
             <FastTender><ID>0</ID></FastTender>
             <PaymentMethod><ID>4</ID><Name>Card</Name><IsEnabled>true</IsEnabled></PaymentMethod>
+            <Ticket>
+              <ReceiptID>7045</ReceiptID><ReceiptDate>2024-03-05T08:09:10</ReceiptDate><DeviceID>7</DeviceID>
+              <LocalStoreID>S8</LocalStoreID><CWANID>W10</CWANID>
+              <Payment><PaymentMethodID>0</PaymentMethodID><PaymentName>Cash</PaymentName>
+                <PaymentValue>20</PaymentValue></Payment>
+              <Registration><PLU UnitOfMeasureCode="KGM">1001</PLU><TradeDate>2024-03-05T08:09:00</TradeDate>
+                <PriceToPay>19.5</PriceToPay></Registration>
+            </Ticket>
           </TransactionLog>
         </Message>)");
     const auto message = New<CVQOltrinMessage>();
@@ -139,7 +147,7 @@ TEST_F(MessageTest, TransactionLogIsKeptInADataFile) {
     const auto again = New<CVQObjectDatas>();
     ASSERT_TRUE(again->DeSerializeFromFile(kept.c_str())) << sax.ErrorMsg();
     const std::vector<CVQObjectData*>& records = *again->Data();
-    ASSERT_EQ(records.size(), 3U);
+    ASSERT_EQ(records.size(), 4U);
     const auto& tender = dynamic_cast<const CVQObjectTender&>(*records[0]);
     EXPECT_STREQ(tender.Description(), "Euro");
     EXPECT_EQ(tender.ExchangeRate(), 1.5);
@@ -149,6 +157,18 @@ TEST_F(MessageTest, TransactionLogIsKeptInADataFile) {
     const auto& method = dynamic_cast<const CVQObjectPaymentMethod&>(*records[2]);
     EXPECT_STREQ(method.PaymentName(), "Card");
     EXPECT_EQ(method.Enabled(), true);
+
+    // The ticket was closed when it was read, and keeps its numbers and sums in the file.
+    const auto& ticket = dynamic_cast<const CVQObjectTicket&>(*records[3]);
+    EXPECT_EQ(ticket.TicketNo(), 45);
+    EXPECT_EQ(ticket.SubNo(), 3);
+    EXPECT_EQ(ticket.CashSum(), 20.0);
+    EXPECT_EQ(ticket.NoCashSum(), 0.0);
+    EXPECT_STREQ(ticket.FlowNo(), "0001-W10-S8-7-20240305-080910-000045-000003-0000");
+    ASSERT_EQ(ticket.Registration()->size(), 1U);
+    EXPECT_EQ(ticket.Registration()->front()->SubNo(), 1);
+    EXPECT_STREQ(ticket.Registration()->front()->FlowNo(),
+                 "0000-W10-S8-7-20240305-080900-000045-000001-0000");
 }
 
 TEST_F(MessageTest, ChildrenAreTakenInAnyCaseAndWrittenInTheirOrder) {

@@ -99,9 +99,9 @@ TEST_F(TransactionTest, SomeKindsBecomeOthersWhenTheyEnd) {
          "<Gadget><Item><PLU>2</PLU></Item></Gadget>",
          {}},
         {"<Label/><File/><Firmware/><DeviceTime/><ConfigValue/><FileInformation/><ModuleInformation/>"
-         "<AccessRights/>",
+         "<AccessRights/><Ticket/>",
          {Type::LabelFormat, Type::File, Type::Firmware, Type::DeviceTime, Type::ConfigValue,
-          Type::DirectoryInfo, Type::DeviceStatus, Type::AccessRights}},
+          Type::DirectoryInfo, Type::DeviceStatus, Type::AccessRights, Type::Ticket}},
     };
     for (const auto& [records, kept, logged] : cases) {
         const auto transaction = Read<CVQOltrinTransaction>(

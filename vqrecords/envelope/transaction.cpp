@@ -21,6 +21,7 @@
 #include <vqrecords/standard/tare_std.h>
 #include <vqrecords/standard/tax_rule_std.h>
 #include <vqrecords/standard/tender_std.h>
+#include <vqrecords/standard/ticket_std.h>
 #include <vqrecords/standard/trace_info_std.h>
 #include <vqrecords/standard/user_std.h>
 
@@ -296,6 +297,7 @@ constexpr RecordKind kKinds[] = {
         .Tested(IdOf<CVQObjectCategory, &CVQObjectCategory::CategoryID>, "Category"),
     Travels<CDepartment_STD, CVQObjectDepartment>(EDataType::Department)
         .Tested(IdOf<CVQObjectDepartment, &CVQObjectDepartment::DeptID>, "Department"),
+    Travels<CTicket_STD, CVQObjectTicket>(EDataType::Ticket),
     TravelsNative<CVQObjectPassword>(EDataType::Password).NeverRead().NeverWritten(),
     Travels<CPromotionRule_STD, CVQObjectPromotionRule>(EDataType::PromotionRule)
         .Tested(IdOf<CVQObjectPromotionRule, &CVQObjectPromotionRule::PromotionID>, "Promotion")
