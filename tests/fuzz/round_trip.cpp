@@ -23,3 +23,7 @@ bool RoundTrip(std::string_view document) {
 bool fuzz::DataFileRoundTrip(std::string_view document) {
     return RoundTrip<CVQObjectDatas>(document);
 }
+
+bool fuzz::MessageRoundTrip(std::string_view document) {
+    return RoundTrip<VQOltrin::CVQOltrinMessage>(document);
+}

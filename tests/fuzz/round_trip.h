@@ -7,5 +7,6 @@
 namespace fuzz {
 
 bool DataFileRoundTrip(std::string_view document);
+bool MessageRoundTrip(std::string_view document);
 
 } // namespace fuzz
