@@ -95,12 +95,13 @@ void Expat(benchmark::State& state, const std::string& name) {
     Ratio(state, input);
 }
 
+template <class Document>
 void ReadFile(benchmark::State& state, const std::string& name) {
     const Input& input = inputs.at(name);
     CVQXMLSAX sax;
     std::size_t held = 0;
     for (auto _ : state) {
-        auto file = vq::Make<CVQObjectDatas>(&sax);
+        auto file = vq::Make<Document>(&sax);
         const std::size_t before = heap::Live();
         if (!file->DeSerializeFromFile(input.path.c_str()))
             state.SkipWithError(sax.ErrorMsg());
@@ -113,10 +114,11 @@ void ReadFile(benchmark::State& state, const std::string& name) {
     state.counters["held/file"] = static_cast<double>(held) / static_cast<double>(input.bytes);
 }
 
+template <class Document>
 void WriteFile(benchmark::State& state, const std::string& name) {
     const Input& input = inputs.at(name);
     CVQXMLSAX sax;
-    auto file = vq::Make<CVQObjectDatas>(&sax);
+    auto file = vq::Make<Document>(&sax);
     if (!file->DeSerializeFromFile(input.path.c_str())) {
         state.SkipWithError(sax.ErrorMsg());
         return;
@@ -170,10 +172,13 @@ void WindowAtEnd(benchmark::State& state, const std::string& name, int records) 
 
 int main(int argc, char** argv) {
     int items = 100000;
+    int tickets = 20000;
     std::vector<char*> arguments{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--items") == 0 && i + 1 < argc)
             items = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--tickets") == 0 && i + 1 < argc)
+            tickets = std::atoi(argv[++i]);
         else
             arguments.push_back(argv[i]);
     }
@@ -189,16 +194,27 @@ int main(int argc, char** argv) {
     std::printf("items: %d records, %.1f MiB, %.0f bytes each\n", items, MiB(itemFile.bytes),
                 static_cast<double>(itemFile.bytes) / items);
 
+    Input& ticketMessage = inputs["tickets"];
+    ticketMessage.path = (folder / "vqrecords-bench-tickets.xml").string();
+    ticketMessage.bytes = workload::WriteTicketMessage(ticketMessage.path, tickets);
+    std::printf("tickets: %d records, %.1f MiB, %.0f bytes each\n", tickets, MiB(ticketMessage.bytes),
+                static_cast<double>(ticketMessage.bytes) / tickets);
+
     const auto unit = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("items/expat", Expat, "items")->Unit(unit);
-    benchmark::RegisterBenchmark("items/read", ReadFile, "items")->Unit(unit);
-    benchmark::RegisterBenchmark("items/write", WriteFile, "items")->Unit(unit);
+    benchmark::RegisterBenchmark("items/read", ReadFile<CVQObjectDatas>, "items")->Unit(unit);
+    benchmark::RegisterBenchmark("items/write", WriteFile<CVQObjectDatas>, "items")->Unit(unit);
     benchmark::RegisterBenchmark("items/count", CountFile, "items")->Unit(unit);
     benchmark::RegisterBenchmark("items/window at end", WindowAtEnd, "items", items)->Unit(unit);
+    using VQOltrin::CVQOltrinMessage;
+    benchmark::RegisterBenchmark("tickets/expat", Expat, "tickets")->Unit(unit);
+    benchmark::RegisterBenchmark("tickets/read", ReadFile<CVQOltrinMessage>, "tickets")->Unit(unit);
+    benchmark::RegisterBenchmark("tickets/write", WriteFile<CVQOltrinMessage>, "tickets")->Unit(unit);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     std::filesystem::remove(itemFile.path);
+    std::filesystem::remove(ticketMessage.path);
     std::filesystem::remove(scratch);
 }

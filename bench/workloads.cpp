@@ -2,7 +2,9 @@
 
 #include <vqrecords/vqrecords.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -78,5 +80,43 @@ std::size_t workload::WriteItemFile(const std::string& path, int count) {
     auto bound = vq::Make<CVQObjectDatas>(*file, &sax);
     if (!bound->SerializeToFile(path.c_str()))
         throw std::runtime_error("cannot write " + path + ": " + sax.ErrorMsg());
+    return std::filesystem::file_size(path);
+}
+
+namespace {
+
+/// One weighed line of a ticket, as a scale sends it. `%d` is the line's number.
+constexpr const char* kLine =
+    "<Registration><Type>NO_VOID</Type><PLU UnitOfMeasureCode=\"KGM\">10%02d</PLU><DepartmentID>2</DepartmentID>"
+    "<Description>Tomaten Rispe</Description><TradeDate>2024-03-05T08:09:%02d</TradeDate><Count>1</Count>"
+    "<Weight UnitOfMeasureCode=\"KGM\">0.%03d</Weight><BasePrice UnitPrice=\"3.99\" "
+    "UnitOfMeasureCode=\"KGM\">3.99</BasePrice><WeightOriginType>FromWeighingInterface</WeightOriginType>"
+    "<PriceToPay>2.18</PriceToPay><VAT VATID=\"1\" Percent=\"7\">0.14</VAT></Registration>";
+
+} // namespace
+
+std::size_t workload::WriteTicketMessage(const std::string& path, int count) {
+    std::ofstream out(path, std::ios::binary);
+    out << R"(<?xml version="1.0" encoding="UTF-8"?><Message><ARTSCommonHeader MessageType="Request">)"
+        << R"(<MessageID>tlog-1</MessageID></ARTSCommonHeader><TransactionLog ActionCode="Create">)";
+    char buffer[2048];
+    for (int ticket = 1; ticket <= count; ++ticket) {
+        out << "<Ticket><ReceiptID>" << 700000 + ticket
+            << "</ReceiptID><ReceiptDate>2024-03-05T08:10:00</ReceiptDate><SalesType>Sales</SalesType>"
+               "<UserID>3</UserID><DeviceID>7</DeviceID><Weight UnitOfMeasureCode=\"KGM\">2.5</Weight>"
+               "<Amount>10.9</Amount><PriceToPay>10.9</PriceToPay><Change>0</Change>"
+               "<LocalStoreID>S8</LocalStoreID><CWANID>W10</CWANID><Payment><PaymentMethodID>0</PaymentMethodID>"
+               "<PaymentName>Cash</PaymentName><PaymentValue>10.9</PaymentValue><RefundFlag>false</RefundFlag>"
+               "</Payment>";
+        for (int line = 1; line <= 5; ++line) {
+            std::snprintf(buffer, sizeof buffer, kLine, line, line, 500 + line);
+            out << buffer;
+        }
+        out << R"(<VAT VATID="1" VATValue="7" VATTurnover="10.19">0.71</VAT></Ticket>)";
+    }
+    out << "</TransactionLog></Message>";
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
     return std::filesystem::file_size(path);
 }

@@ -9,4 +9,8 @@ namespace workload {
 /// the usual references. Returns its size in bytes.
 std::size_t WriteItemFile(const std::string& path, int count);
 
+/// A message whose transaction log holds `count` tickets as scales send them, each with five weighed lines
+/// and a payment. Returns its size in bytes.
+std::size_t WriteTicketMessage(const std::string& path, int count);
+
 } // namespace workload
