@@ -254,6 +254,17 @@ TEST_F(ItemTest, WritingSortsTheStaggerPricesStably) {
     EXPECT_EQ(prices[3]->Price(), 1);
 }
 
+TEST_F(ItemTest, StaggerPriceOrderCountsANullConditionOrRecordAsZero) {
+    const auto below = New<CVQObjectPluStaggerPrice>(), none = New<CVQObjectPluStaggerPrice>();
+    below->Condition(-0.5);
+    EXPECT_TRUE(StaggerPriceCompLess()(below.get(), none.get()));
+    EXPECT_TRUE(StaggerPriceCompGreater()(none.get(), below.get()));
+    // A host's own sort may meet the null entries that a list can hold.
+    EXPECT_TRUE(StaggerPriceCompLess()(below.get(), nullptr));
+    EXPECT_FALSE(StaggerPriceCompLess()(nullptr, none.get()) ||
+                 StaggerPriceCompGreater()(nullptr, none.get()));
+}
+
 TEST_F(ItemTest, OnlyAPriceRaisesANegativeIndex) {
     EXPECT_EQ(Written(*Read<CVQObjectPluPrice>(R"(<ItemPrice Index="-3"/>)")), R"(<ItemPrice Index="0"/>)");
     EXPECT_EQ(Read<CVQObjectPluStaggerPrice>(R"(<StaggerPrice Index="-3"/>)")->Index(), -3);
