@@ -254,6 +254,55 @@ TEST_F(ItemTest, WritingSortsTheStaggerPricesStably) {
     EXPECT_EQ(prices[3]->Price(), 1);
 }
 
+TEST_F(ItemTest, StaggerPriceOrderCountsANullConditionOrRecordAsZero) {
+    const auto below = New<CVQObjectPluStaggerPrice>(), none = New<CVQObjectPluStaggerPrice>();
+    below->Condition(-0.5);
+    EXPECT_TRUE(StaggerPriceCompLess()(below.get(), none.get()));
+    EXPECT_TRUE(StaggerPriceCompGreater()(none.get(), below.get()));
+    // A host's own sort may meet the null entries that a list can hold.
+    EXPECT_TRUE(StaggerPriceCompLess()(below.get(), nullptr));
+    EXPECT_FALSE(StaggerPriceCompLess()(nullptr, none.get()) ||
+                 StaggerPriceCompGreater()(nullptr, none.get()));
+}
+
+TEST_F(ItemTest, ReadingStopsAtAValueThatDoesNotParseAndKeepsWhatCameBefore) {
+    const auto item = Refuse<CVQObjectItem>(R"(
+        <Item><TaxRuleID>1</TaxRuleID><ItemPrice>2</ItemPrice>
+          <CategoryIDs><CategoryID>5</CategoryID><CategoryID>x</CategoryID><CategoryID>6</CategoryID></CategoryIDs>
+        </Item>)");
+    EXPECT_THAT(*item->Taxes(), IsEmpty());
+    EXPECT_THAT(*item->ItemPrices(), IsEmpty());
+    EXPECT_THAT(*item->CategoryIDs(), ElementsAre(5));
+
+    const auto quantity =
+        Refuse<CVQObjectFixedQuantity>(R"(<FixedQuantity UnitOfMeasureCode="kgm">x</FixedQuantity>)");
+    EXPECT_EQ(quantity->UnitOfMeasureCode(), EUnitOfMeasure::KGM);
+    EXPECT_FALSE(quantity->Value().HasValue());
+}
+
+TEST_F(ItemTest, DescriptionAndPromotionTypesReadTheirFirstTextOnlyWhenParsed) {
+    auto description = EDescriptionType::Grade;
+    EXPECT_FALSE(StringToDescriptionType("ItemName", description));
+    EXPECT_TRUE(StringToDescriptionType("shortpinyincode", description));
+    EXPECT_EQ(description, EDescriptionType::ShortPinYinCode);
+    CNullable<EDescriptionType> parsed;
+    EXPECT_TRUE(ParseDescriptionType("ITEMNAME", parsed) && parsed.HasValue() &&
+                parsed == EDescriptionType{0});
+    EXPECT_FALSE(ParseDescriptionType("Name", parsed) || parsed.HasValue());
+    char* text = nullptr;
+    EXPECT_TRUE(DescriptionTypeToString(EDescriptionType::ItemName, text));
+    EXPECT_STREQ(text, "ItemName");
+    EXPECT_FALSE(DescriptionTypeToString(EDescriptionType{10}, text) || text);
+
+    auto promotion = EPluPromotionType::AbsoluteDiscount;
+    EXPECT_FALSE(StringToPluPromotionType("SpecialPrice", promotion));
+    EXPECT_TRUE(StringToPluPromotionType("absolutediscountunit", promotion));
+    EXPECT_EQ(promotion, EPluPromotionType::AbsoluteDiscountUnit);
+    const auto special = Read<CVQObjectPluPromotion>(R"(<Promotion Type="specialprice"/>)");
+    EXPECT_TRUE(special->Type().HasValue() && special->Type() == EPluPromotionType{0});
+    EXPECT_EQ(Written(*special), R"(<Promotion Type="SpecialPrice"/>)");
+}
+
 TEST_F(ItemTest, OnlyAPriceRaisesANegativeIndex) {
     EXPECT_EQ(Written(*Read<CVQObjectPluPrice>(R"(<ItemPrice Index="-3"/>)")), R"(<ItemPrice Index="0"/>)");
     EXPECT_EQ(Read<CVQObjectPluStaggerPrice>(R"(<StaggerPrice Index="-3"/>)")->Index(), -3);

@@ -35,8 +35,10 @@ bool ParseDescriptionType(const char* text, CNullable<EDescriptionType>& value) 
 
 VQ_FORM(CVQObjectDescription) {
     return {
-        Attribute("ID", &Self::m_DesID),  Attribute("Language", &Self::m_Language),
-        Attribute("Type", &Self::m_Type), Attribute("Index", &Self::m_Index),
+        Attribute("ID", &Self::m_DesID),
+        Attribute("Language", &Self::m_Language).InvalidWrittenEmpty(),
+        Attribute("Type", &Self::m_Type).InvalidWrittenEmpty(),
+        Attribute("Index", &Self::m_Index),
         OwnText(&Self::m_Text),
     };
 }

@@ -34,9 +34,18 @@ VQ_FORM(CVQObjectPluStaggerPrice) {
     };
 }
 
+namespace {
+
+// A host may sort a list that holds null entries: they count as prices without a condition.
+double ConditionOf(const CVQObjectPluStaggerPrice* price) {
+    return price ? price->Condition().GetValueOrDefault() : 0.0;
+}
+
+} // namespace
+
 bool StaggerPriceCompLess::operator()(const CVQObjectPluStaggerPrice* a,
                                       const CVQObjectPluStaggerPrice* b) const {
-    return a->Condition() < b->Condition();
+    return ConditionOf(a) < ConditionOf(b);
 }
 
 bool StaggerPriceCompGreater::operator()(const CVQObjectPluStaggerPrice* a,

@@ -32,7 +32,7 @@ class VQ_API CVQObjectPluStaggerPrice : public CVQObject, public CVQXmlObject {
     VQ_VALUE_BY_COPY(int, Index);
 };
 
-/// Orders stagger prices by rising `Condition`, a null one counting as 0.
+/// Orders stagger prices by rising `Condition`, a null one, or a null record, counting as 0.
 struct VQ_API StaggerPriceCompLess {
     bool operator()(const CVQObjectPluStaggerPrice* a, const CVQObjectPluStaggerPrice* b) const;
 };
