@@ -437,3 +437,16 @@ TEST_F(ItemTest, PartsLogValuesAndTextsOutsideTheirTables) {
                     "5 Tavrin.CVQObjectPluDate: Value in DateOffset can not be realized: 2024-01-15\n"));
 }
 } // namespace
+
+namespace {
+
+// A list is written with its wrapper whenever it has entries, even if a host put only null ones there.
+TEST_F(ItemTest, WrapperOfNullEntriesIsWrittenEmpty) {
+    const auto item = New<CVQObjectItem>();
+    item->PluNo(1);
+    item->AlternativeItemIDs()->push_back(nullptr);
+    item->Descriptions()->push_back(nullptr);
+    EXPECT_THAT(Written(*item), HasSubstr("<PLU>1</PLU><DepartmentID/><AlternativeItemIDs/><Descriptions/>"));
+}
+
+} // namespace

@@ -51,7 +51,7 @@ Row RepeatedValues(std::string_view name, Field<OwnedTexts> field) {
             out.Put(text);
     };
     row.clear = [=](CVQObject& record) { (record.*field).Clear(); };
-    row.hasEntries = [=](const CVQObject& record) { return HasEntries(*(record.*field).Get()); };
+    row.hasEntries = [=](const CVQObject& record) { return !(record.*field).Get()->empty(); };
     return row;
 }
 
