@@ -6,6 +6,8 @@
 #include <vqrecords/records/devices/execute.h>
 #include <vqrecords/records/devices/scale.h>
 
+#include <cstring>
+
 namespace {
 
 using ScaleTest = DocumentTest;
@@ -57,7 +59,8 @@ TEST_F(ScaleTest, ModelsHaveAliasesAndTheNewerOnesMatchCase) {
 }
 
 TEST_F(ScaleTest, BadTypesAreLoggedAndLeftOut) {
-    const auto scale = Read<CVQObjectScale>("<Scale><ScaleType>Abacus</ScaleType></Scale>");
+    const auto scale = Read<CVQObjectScale>("<Scale>\n<ScaleType>Abacus</ScaleType></Scale>");
+    EXPECT_THAT(scale->ErrorMsg(), HasSubstr("(text):2:"));
     scale->ConnectType(EConnectType(5));
     EXPECT_EQ(Written(*scale), Compact(R"(
         <Scale>
@@ -76,8 +79,12 @@ TEST_F(ScaleTest, OverlongTextsStopTheRead) {
         const std::string end = "</" + name + ">";
         Read<CVQObjectScale>("<Scale>" + fits + end + "</Scale>");
         Read<CVQObjectRoute>("<Route>" + fits + end + "</Route>");
-        Refuse<CVQObjectScale>("<Scale>" + fits + "x" + end + "</Scale>");
-        Refuse<CVQObjectRoute>("<Route>" + fits + "x" + end + "</Route>");
+        // The error text says where the parser stands, and the text read stays.
+        const auto scale = Refuse<CVQObjectScale>("<Scale>" + fits + "x" + end + "</Scale>");
+        EXPECT_THAT(scale->ErrorMsg(), HasSubstr("element \"" + name + "\""));
+        const auto route = Refuse<CVQObjectRoute>("<Route>" + fits + "x" + end + "</Route>");
+        EXPECT_THAT(route->ErrorMsg(), HasSubstr("element \"" + name + "\""));
+        EXPECT_EQ(std::strlen(name == "DeviceID" ? route->DeviceID() : route->DataFile()), limit + 1);
         EXPECT_THAT(TakeLog(), ElementsAre("5 Tavrin.CVQObjectScale: " + name + " over length!\n",
                                            "5 Tavrin.CVQObjectRoute: " + name + " over length!\n"));
     }

@@ -5,19 +5,17 @@
 using namespace vq;
 
 VQ_FORM(CVQObjectPresetTitle) {
-    return Table{
+    return {
         Attribute("Language", &Self::m_Language).ErrorTextFromParser(),
         OwnText(&Self::m_Value),
-    }
-        .AlsoUnderInstanceTag();
+    };
 }
 
 VQ_FORM(CVQObjectPresetKeyDestination) {
-    return Table{
+    return {
         Attribute("DepartmentID", &Self::m_DepartmentID),
         OwnText(&Self::m_Value),
-    }
-        .AlsoUnderInstanceTag();
+    };
 }
 
 EnumTexts TextsOf(EPresetKeyType) {
@@ -41,7 +39,7 @@ bool ParsePresetKeyType(const char* text, CNullable<EPresetKeyType>& value) {
 }
 
 VQ_FORM(CVQObjectPresetKey) {
-    return Table{
+    return {
         Element("PageID", &Self::m_PageID),
         Element("Type", &Self::m_Type).ErrorTextFromParser(),
         Element("KeyNo", &Self::m_KeyNo),
@@ -53,12 +51,11 @@ VQ_FORM(CVQObjectPresetKey) {
         Element("ImageLocation", &Self::m_ImageLocation),
         Nested(&Self::m_Destination),
         Repeated(&Self::m_Title),
-    }
-        .AlsoUnderInstanceTag();
+    };
 }
 
 VQ_FORM(CVQObjectPresetPage) {
-    return Table{
+    return {
         Element("ID", &Self::m_PageID),
         Element("Height", &Self::m_Height),
         Element("Width", &Self::m_Width),
@@ -66,8 +63,7 @@ VQ_FORM(CVQObjectPresetPage) {
         Element("Visible", &Self::m_Visible),
         Element("KeyCount", &Self::m_KeyCount),
         Repeated(&Self::m_Title),
-    }
-        .AlsoUnderInstanceTag();
+    };
 }
 
 EnumTexts TextsOf(EPresetDefinitionType) {
@@ -84,11 +80,10 @@ bool ParsePresetDefinitionType(const char* text, CNullable<EPresetDefinitionType
 }
 
 VQ_FORM(CVQObjectPresetDefinition) {
-    return Table{
+    return {
         Attribute("Type", &Self::m_Type).ErrorTextFromParser(),
         Repeated(&Self::m_PresetPage),
         Repeated(&Self::m_PresetKey),
         Tail(),
-    }
-        .AlsoUnderInstanceTag();
+    };
 }

@@ -87,7 +87,7 @@ void CVQObjectScale::Configs(Settings* value) {
 }
 
 VQ_FORM(CVQObjectScales) {
-    return Table{Repeated(&Self::m_Scales).MatchCase()}.AlsoUnderInstanceTag();
+    return {Repeated(&Self::m_Scales).MatchCase()};
 }
 
 VQ_FORM(CVQObjectRoute) {
