@@ -73,6 +73,21 @@ TEST_F(DescriptionStdTest, LanguageAndTypeOddities) {
             "4 ScaleCorvask.CHeadingFoot_STD: Language in Description is not valid: 4!\n"));
 }
 
+TEST_F(DescriptionStdTest, UnknownAndInvalidTextsAreLogged) {
+    const auto description = Read<CDescription_STD>(
+        "<Description><Language>xx</Language><Type>Bad</Type><ID>3</ID></Description>");
+    EXPECT_FALSE(description->Language().HasValue());
+    EXPECT_FALSE(description->Type().HasValue());
+    description->Type(static_cast<EDescriptionType>(10));
+    EXPECT_EQ(Written(*description),
+              "<Description><ID>3</ID><DepartmentID/><Language/><Type/></Description>");
+    EXPECT_THAT(
+        TakeLog(),
+        ElementsAre("4 ScaleCorvask.CDescription_STD: Language in Description can not be realized: xx\n",
+                    "4 ScaleCorvask.CDescription_STD: Type in Description can not be realized: Bad\n",
+                    "4 ScaleCorvask.CDescription_STD: Type in Description is not valid: 10!\n"));
+}
+
 TEST_F(PromotionStdTest, RuleReducedToASpecialPrice) {
     const std::string xml = R"(
         <PromotionRule>
@@ -103,6 +118,8 @@ TEST_F(PromotionStdTest, RuleReducedToASpecialPrice) {
             <PromotionType>SpecialPrice</PromotionType><PromotionValue>5.5</PromotionValue>
           </Target>
         </PromotionRule>)"));
+
+    RoundTrip<CSpecialPrice_STD>(Written(*price));
 
     // Read directly, the last dates win, and the items replace those held.
     price->StartTime(At(0, 0, 0, 1));
