@@ -35,6 +35,16 @@ TEST_F(DescriptionStdTest, BecomesEachKindOfText) {
     RoundTrip<CBranchText_STD>(branch);
 }
 
+TEST_F(DescriptionStdTest, ExtraTextAddsLinesAndTakesAReceivedType) {
+    const std::string xml = "<Description><Type>Grade</Type><Text>A|B</Text></Description>";
+    const auto extra = Read<CExtraText_STD>(xml);
+    ASSERT_TRUE(extra->DeSerializeFromString(xml));
+    EXPECT_EQ(extra->Type(), EDescriptionType::Grade);
+    ASSERT_EQ(extra->ETTexts()->size(), 4U);
+    EXPECT_STREQ(extra->ETTexts()->at(2)->Text(), "A");
+    EXPECT_EQ(extra->ETTexts()->at(3)->Index(), 1);
+}
+
 TEST_F(DescriptionStdTest, JoinsLines) {
     const struct {
         std::vector<std::pair<int, const char*>> lines;
