@@ -35,6 +35,16 @@ TEST_F(DescriptionStdTest, BecomesEachKindOfText) {
     RoundTrip<CBranchText_STD>(branch);
 }
 
+TEST_F(DescriptionStdTest, ExtraTextAddsLinesAndTakesAReceivedType) {
+    const std::string xml = "<Description><Type>Grade</Type><Text>A|B</Text></Description>";
+    const auto extra = Read<CExtraText_STD>(xml);
+    ASSERT_TRUE(extra->DeSerializeFromString(xml));
+    EXPECT_EQ(extra->Type(), EDescriptionType::Grade);
+    ASSERT_EQ(extra->ETTexts()->size(), 4U);
+    EXPECT_STREQ(extra->ETTexts()->at(2)->Text(), "A");
+    EXPECT_EQ(extra->ETTexts()->at(3)->Index(), 1);
+}
+
 TEST_F(DescriptionStdTest, JoinsLines) {
     const struct {
         std::vector<std::pair<int, const char*>> lines;
@@ -73,6 +83,21 @@ TEST_F(DescriptionStdTest, LanguageAndTypeOddities) {
             "4 ScaleCorvask.CHeadingFoot_STD: Language in Description is not valid: 4!\n"));
 }
 
+TEST_F(DescriptionStdTest, UnknownAndInvalidTextsAreLogged) {
+    const auto description = Read<CDescription_STD>(
+        "<Description><Language>xx</Language><Type>Bad</Type><ID>3</ID></Description>");
+    EXPECT_FALSE(description->Language().HasValue());
+    EXPECT_FALSE(description->Type().HasValue());
+    description->Type(static_cast<EDescriptionType>(10));
+    EXPECT_EQ(Written(*description),
+              "<Description><ID>3</ID><DepartmentID/><Language/><Type/></Description>");
+    EXPECT_THAT(
+        TakeLog(),
+        ElementsAre("4 ScaleCorvask.CDescription_STD: Language in Description can not be realized: xx\n",
+                    "4 ScaleCorvask.CDescription_STD: Type in Description can not be realized: Bad\n",
+                    "4 ScaleCorvask.CDescription_STD: Type in Description is not valid: 10!\n"));
+}
+
 TEST_F(PromotionStdTest, RuleReducedToASpecialPrice) {
     const std::string xml = R"(
         <PromotionRule>
@@ -103,6 +128,8 @@ TEST_F(PromotionStdTest, RuleReducedToASpecialPrice) {
             <PromotionType>SpecialPrice</PromotionType><PromotionValue>5.5</PromotionValue>
           </Target>
         </PromotionRule>)"));
+
+    RoundTrip<CSpecialPrice_STD>(Written(*price));
 
     // Read directly, the last dates win, and the items replace those held.
     price->StartTime(At(0, 0, 0, 1));

@@ -159,6 +159,86 @@ TEST_F(WireItem, ChineseNameGetsOnePinyinCode) {
     EXPECT_EQ(Written(*Read<CItem_STD>(written, EDataAction::Write)), written);
 }
 
+TEST_F(WireItem, PinyinCodeComesFromTheLastName) {
+    const struct {
+        std::vector<std::pair<CNullable<EDescriptionType>, const char*>> descriptions;
+        const char* code;
+    } cases[] = {
+        {{{CNullable<EDescriptionType>(), "苹果"}}, "PG"},
+        {{{EDescriptionType::ItemName, "苹果"}, {EDescriptionType::ItemName, "果"}}, "G"},
+        {{{EDescriptionType::ItemName, "苹果"}, {EDescriptionType::Grade, "果"}}, "PG"},
+        {{{EDescriptionType::ItemName, "苹果"}, {EDescriptionType::ItemName, nullptr}}, nullptr},
+        {{{EDescriptionType::ShortPinYinCode, "X"}, {EDescriptionType::ItemName, "苹果"}}, nullptr},
+        {{{EDescriptionType::ItemName, "Apples"}}, nullptr},
+    };
+    for (const auto& [descriptions, code] : cases) {
+        const auto item = New<CItem_STD>(EDataAction::Write);
+        for (const auto& [type, text] : descriptions) {
+            auto& description = vq::Append(*item->Descriptions(), New<CVQObjectDescription>());
+            description.Type(type);
+            description.Text(text);
+        }
+        const std::string generated = R"(<Description Type="ShortPinYinCode" Index="1">)";
+        if (code)
+            EXPECT_THAT(Written(*item), HasSubstr(generated + code + "</Description></Descriptions>"));
+        else
+            EXPECT_THAT(Written(*item), Not(HasSubstr(generated)));
+    }
+}
+
+TEST_F(WireItem, OlderPriceNamesAndKnownUnits) {
+    const auto price = Read<CItem_PluPrice_STD>(
+        R"(<ItemPrice ValueTypeCode="unit price 5" Index="3" Quantity="2.9" UnitOfMeasureCode="pcs">1</ItemPrice>)");
+    EXPECT_STREQ(price->ValueTypeCode(), "BasePrice");
+    EXPECT_EQ(price->Index(), 3);
+    EXPECT_EQ(price->Quantity(), 2);
+    EXPECT_EQ(price->UnitDes(), nullptr);
+
+    price->UnitDes("");
+    EXPECT_EQ(
+        Written(*price),
+        R"(<ItemPrice ValueTypeCode="BasePrice" Index="3" UnitOfMeasureCode="PCS" Quantity="2">1</ItemPrice>)");
+}
+
+TEST_F(WireItem, PricesDatesAndImagesLogWhatTheyCannotTake) {
+    const auto price = Read<CItem_PluPrice_STD>(R"(<ItemPrice Currency="XXX">1</ItemPrice>)");
+    EXPECT_FALSE(price->Currency().HasValue());
+    const auto date =
+        Read<CItem_PluDate_STD>(R"(<DateOffset Type="Soon" UnitOfOffset="week">5</DateOffset>)");
+    EXPECT_FALSE(date->Type().HasValue());
+    EXPECT_EQ(date->UnitOfOffset(), EUnitOfPluDateOffset::Day);
+    EXPECT_THAT(
+        TakeLog(),
+        ElementsAre("4 ScaleCorvask.CItem_PluPrice_STD: Currency in ItemPrice can not be realized: XXX\n",
+                    "4 ScaleCorvask.CItem_PluDate_STD: Type in DateOffset can not be realized: Soon\n",
+                    "4 ScaleCorvask.CItem_PluDate_STD: UnitOfOffset in DateOffset can not be realized: "
+                    "week\n"));
+
+    // Written inside an item, a value without a text is left out.
+    const auto item = New<CItem_STD>(EDataAction::Write);
+    auto& nativePrice = vq::Append(*item->ItemPrices(), New<CVQObjectPluPrice>(*price));
+    nativePrice.UnitOfMeasureCode(static_cast<EUnitOfMeasure>(8));
+    nativePrice.Currency(static_cast<ECurrency>(6));
+    auto& nativeDate = vq::Append(*item->Dates(), New<CVQObjectPluDate>(*date));
+    nativeDate.Type(static_cast<EPluDateType>(6));
+    nativeDate.UnitOfOffset(static_cast<EUnitOfPluDateOffset>(5));
+    vq::Append(*item->Images(), New<CVQObjectPluImage>()).Type(static_cast<EImageType>(1));
+    EXPECT_EQ(Written(*item), Compact(R"(
+        <Item><PLU/><DepartmentID/><ItemGroupID/>
+          <ItemPrices Action="Update"><ItemPrice ValueTypeCode="BasePrice">1</ItemPrice></ItemPrices>
+          <Dates Action="Create"><DateOffset IsPrintEnabled="true">5</DateOffset></Dates>
+          <PriceRule/>
+          <ImageNames Action="Create"><ImageName/></ImageNames>
+        </Item>)"));
+    EXPECT_THAT(
+        TakeLog(),
+        ElementsAre("4 ScaleCorvask.CItem_PluPrice_STD: UnitOfMeasureCode in ItemPrice is not valid: 8!\n",
+                    "4 ScaleCorvask.CItem_PluPrice_STD: Currency in ItemPrice is not valid: 6!\n",
+                    "4 ScaleCorvask.CItem_PluDate_STD: Type in DateOffset is not valid: 6!\n",
+                    "4 ScaleCorvask.CItem_PluDate_STD: UnitOfOffset in DateOffset is not valid: 5!\n",
+                    "4 ScaleCorvask.CItem_PluImage_STD: Type in ImageName is not valid: 1!\n"));
+}
+
 TEST_F(WireItem, QuantityBeyond32BitsIsRefused) {
     Refuse<CItem_PluPrice_STD>(R"(<ItemPrice Quantity="2147483648"/>)");
     Refuse<CItem_PluPrice_STD>(R"(<ItemPrice Quantity="-2147483649"/>)");
@@ -168,6 +248,10 @@ TEST_F(WireItem, QuantityBeyond32BitsIsRefused) {
 TEST_F(WireItem, DateOffsetMustFitItsUnit) {
     EXPECT_TRUE(Read<CItem_PluDate_STD>("<DateOffset>3 days</DateOffset>")->UnitOfOffset().HasValue());
     Read<CItem_PluDate_STD>(R"(<DateOffset UnitOfOffset="time">23:59:59</DateOffset>)");
+    const auto longOffset = Read<CItem_PluDate_STD>(
+        R"(<DateOffset UnitOfOffset="hour" IsPrintEnabled="">99999999999h</DateOffset>)");
+    EXPECT_STREQ(longOffset->Value(), "99999999999h");
+    EXPECT_EQ(longOffset->PrintEnabled(), true);
 
     const struct {
         std::string unit, text, errorText;

@@ -18,7 +18,8 @@ class VQ_API CItem_PluPrice_STD : public CVQObjectPluPrice {
 
 /// A date on an item's label, on the wire. `PrintFormat` does not travel.
 ///
-/// The unit time is written as "date", and told from it by the value when read.
+/// The unit time is written as "date", and told from it by the value when read. An offset in days, half days
+/// or hours need only start with a whole number, of any length.
 class VQ_API CItem_PluDate_STD : public CVQObjectPluDate {
     VQ_STANDARD_FORM(CItem_PluDate_STD, CVQObjectPluDate, CVQObjectPluDate::s_NodeTag);
 };
