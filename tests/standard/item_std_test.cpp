@@ -248,10 +248,6 @@ TEST_F(WireItem, QuantityBeyond32BitsIsRefused) {
 TEST_F(WireItem, DateOffsetMustFitItsUnit) {
     EXPECT_TRUE(Read<CItem_PluDate_STD>("<DateOffset>3 days</DateOffset>")->UnitOfOffset().HasValue());
     Read<CItem_PluDate_STD>(R"(<DateOffset UnitOfOffset="time">23:59:59</DateOffset>)");
-    const auto longOffset = Read<CItem_PluDate_STD>(
-        R"(<DateOffset UnitOfOffset="hour" IsPrintEnabled="">99999999999h</DateOffset>)");
-    EXPECT_STREQ(longOffset->Value(), "99999999999h");
-    EXPECT_EQ(longOffset->PrintEnabled(), true);
 
     const struct {
         std::string unit, text, errorText;

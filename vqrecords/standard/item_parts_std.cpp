@@ -90,9 +90,8 @@ bool TakesOffset(CVQObjectPluDate& date, const char* text, const Reading& in) {
     case EUnitOfPluDateOffset::Day:
     case EUnitOfPluDateOffset::HalfDay:
     case EUnitOfPluDateOffset::Hour:
-        // Unlike in a data file, anything may follow the number, and a number of any length counts: only
-        // its sign and first digit are looked at.
-        return Scanner(text).Integer(count, 2);
+        // Unlike in a data file, anything may follow the number.
+        return Scanner(text).Integer(count);
     case EUnitOfPluDateOffset::Date:
     case EUnitOfPluDateOffset::Time:
         return TakesMoment(date, text, in);

@@ -19,7 +19,7 @@ class VQ_API CItem_PluPrice_STD : public CVQObjectPluPrice {
 /// A date on an item's label, on the wire. `PrintFormat` does not travel.
 ///
 /// The unit time is written as "date", and told from it by the value when read. An offset in days, half days
-/// or hours need only start with a whole number, of any length.
+/// or hours need only start with a whole number, which must fit in 32 bits.
 class VQ_API CItem_PluDate_STD : public CVQObjectPluDate {
     VQ_STANDARD_FORM(CItem_PluDate_STD, CVQObjectPluDate, CVQObjectPluDate::s_NodeTag);
 };
