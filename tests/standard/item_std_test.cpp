@@ -253,6 +253,7 @@ TEST_F(WireItem, DateOffsetMustFitItsUnit) {
         std::string unit, text, errorText;
     } cases[] = {
         {"hour", "x1", ""},
+        {"hour", "99999999999h", ""},
         {"date", "2024-02-30", "Value in DateOffset can not be gained, content = 2024-02-30"},
         {"date", "25:00:00", "Value in DateOffset can not be gained, content = 25:00:00"},
         {"date", "soon", "Value in DateOffset can not be realized:soon"},
