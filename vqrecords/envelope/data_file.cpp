@@ -214,8 +214,9 @@ bool CVQObjectDatas::ReadWindow(const char* path, std::uint64_t start, std::uint
     return read;
 }
 
+// The collection reads by its table of kinds, not by a record's table, so it skips that reader.
 void CVQObjectDatas::OnStartElement(const char* name) {
-    CXMLSAXObject::OnStartElement(name);
+    CXMLSAXObject::OnStartElement(name); // NOLINT(bugprone-parent-virtual-call)
     if (Skip())
         return;
     if (Depth() == 1 && EqualIgnoringCase(name, s_NodeTag))
@@ -232,7 +233,7 @@ void CVQObjectDatas::OnStartElement(const char* name) {
 
 void CVQObjectDatas::OnEndElement(const char* name) {
     const bool underRoot = Depth() == 2;
-    CXMLSAXObject::OnEndElement(name);
+    CXMLSAXObject::OnEndElement(name); // NOLINT(bugprone-parent-virtual-call)
     if (!underRoot)
         return;
     if (m_window.toSkip > 0) {

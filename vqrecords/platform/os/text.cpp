@@ -78,6 +78,8 @@ void COsContainer::Clear(std::vector<char*>* list) {
     list->clear();
 }
 
+// The published signature takes the list by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void COsContainer::Copy(std::vector<char*> source, std::vector<char*>* target) {
     if (!target)
         return;
