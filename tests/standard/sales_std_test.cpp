@@ -291,11 +291,14 @@ TEST_F(WireSale, LineLeavesOutValuesWithoutText) {
     line->VoidType(static_cast<EVoidType>(7));
     line->WeightOriginType(static_cast<EWeightOriginType>(8));
     line->DiscountType(static_cast<ETicketDiscountType>(9));
+    line->DiscountPercentage(1.0);
+    line->DiscountAbsolute(2.5);
     line->PriceRuleType(static_cast<EPriceRuleType>(12));
+    // A type without a text is not a percentage, so the base value is the absolute one.
     EXPECT_EQ(Written(*line), Compact(R"(
         <Registration>
           <DepartmentID/><TradeDate/><GroupID/><Count>1</Count><PriceOriginType/>
-          <PriceToPay/><EffectivePrice/><Amount/><RoundAmount/><Discount/><OriginalCount/><MarkUp/>
+          <PriceToPay/><EffectivePrice/><Amount/><RoundAmount/><Discount BaseValue="2.5"/><OriginalCount/><MarkUp/>
           <PriceRuleType/>
         </Registration>)"));
     const std::string source = "4 ScaleCorvask.CTicket_Registration_STD: ";
