@@ -129,13 +129,14 @@ TEST_F(WireSale, DateOffsetMustFitItsUnit) {
 TEST_F(WireSale, WrapperHoldsOffsetsAndPassesOverAnythingElse) {
     const auto wrapper = Read<CRegistration_DateOffset_STD>(R"(
         <TransactionDateOffset UnitOfOffset="hour">
-          <DateOffset UnitOfOffset="hour">4</DateOffset>
+          <DateOffset UnitOfOffset="hour">4<Note/></DateOffset>
           <Note Type="PullBy" UnitOfOffset="date">x<DateOffset>9</DateOffset></Note>
-          <DateOffset Type="PackedDate" UnitOfOffset="date">2024-03-05</DateOffset>7</TransactionDateOffset>)");
+          <DateOffset Type="PackedDate" UnitOfOffset="date">2024-03-05</DateOffset>
+          <Remark/>7</TransactionDateOffset>)");
     ASSERT_EQ(wrapper->Offsets()->size(), 2U);
+    // Passing over ends with the element that is passed over, so the text after it still counts.
     EXPECT_STREQ(wrapper->Offsets()->at(0)->Value(), "4");
     EXPECT_EQ(wrapper->Offsets()->at(1)->Type(), EPluDateType::PackedDate);
-    // Passing over ends with the element that is passed over.
     EXPECT_STREQ(wrapper->Value(), "7");
     EXPECT_EQ(wrapper->UnitOfOffset(), EUnitOfPluDateOffset::Hour);
 
