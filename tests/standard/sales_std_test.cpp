@@ -291,6 +291,8 @@ TEST_F(WireSale, LineLeavesOutValuesWithoutText) {
     const auto line = New<CTicket_Registration_STD>();
     line->VoidType(static_cast<EVoidType>(7));
     line->WeightOriginType(static_cast<EWeightOriginType>(8));
+    // Unlike the native line, the wire form goes on after a price origin without a text.
+    line->PriceOriginType(static_cast<EPriceOriginType>(5));
     line->DiscountType(static_cast<ETicketDiscountType>(9));
     line->DiscountPercentage(1.0);
     line->DiscountAbsolute(2.5);
@@ -298,13 +300,14 @@ TEST_F(WireSale, LineLeavesOutValuesWithoutText) {
     // A type without a text is not a percentage, so the base value is the absolute one.
     EXPECT_EQ(Written(*line), Compact(R"(
         <Registration>
-          <DepartmentID/><TradeDate/><GroupID/><Count>1</Count><PriceOriginType/>
+          <DepartmentID/><TradeDate/><GroupID/><Count>1</Count>
           <PriceToPay/><EffectivePrice/><Amount/><RoundAmount/><Discount BaseValue="2.5"/><OriginalCount/><MarkUp/>
           <PriceRuleType/>
         </Registration>)"));
     const std::string source = "4 ScaleCorvask.CTicket_Registration_STD: ";
     EXPECT_THAT(TakeLog(), ElementsAre(source + "Type in Registration is not valid: 7!\n",
                                        source + "WeightOriginType in Registration is not valid: 8!\n",
+                                       source + "PriceOriginType in Registration is not valid: 5!\n",
                                        source + "Type in Registration is not valid: 9!\n",
                                        source + "PriceRuleType in Registration is not valid: 12!\n"));
 }
