@@ -264,7 +264,7 @@ TEST_F(WireSale, LineSettlesItsAmounts) {
 
     line = Read<CTicket_Registration_STD>(R"(
         <Registration>
-          <Count>2</Count><Discount BaseValue="4">0.5</Discount>
+          <Count>2</Count><DiscountType>Coupon</DiscountType><Discount BaseValue="4">0.5</Discount>
           <MarkUp Type="AbsoluteUnit">0.25</MarkUp><MarkUpPercentage>5</MarkUpPercentage>
           <DiscountPercentage>5</DiscountPercentage>
           <Weight UnitOfMeasureCode="LBR">1250</Weight>
@@ -278,6 +278,8 @@ TEST_F(WireSale, LineSettlesItsAmounts) {
     EXPECT_EQ(line->Weight()->Value(), 1250.0);
     EXPECT_EQ(line->ExtraText(), nullptr);
     EXPECT_THAT(TakeLog(), ElementsAre("4 ScaleCorvask.CTicket_Registration_STD: "
+                                       "DiscountType in Registration can not be realized: Coupon\n",
+                                       "4 ScaleCorvask.CTicket_Registration_STD: "
                                        "Type in Registration can not be realized: AbsoluteUnit\n"));
 
     line = Read<CTicket_Registration_STD>(R"(
@@ -689,13 +691,17 @@ TEST_F(WireSale, EmptyTicketStillHasItsFrame) {
 }
 
 TEST_F(WireSale, TicketEnumerationsOutsideTheirTables) {
-    const auto ticket = Read<CTicket_STD>("<Ticket><SalesType>Lunch</SalesType><State>gone</State></Ticket>");
+    const auto ticket =
+        Read<CTicket_STD>("<Ticket><SalesType>Lunch</SalesType><State>gone</State>"
+                          "<DiscountAbsolute>2</DiscountAbsolute><Discount Type='Coupon'/></Ticket>");
     EXPECT_FALSE(ticket->SalesType().HasValue());
     EXPECT_FALSE(ticket->State().HasValue());
+    EXPECT_FALSE(ticket->DiscountType().HasValue());
     EXPECT_EQ(ticket->ErrorMsg(), std::string());
     const std::string source = "4 ScaleCorvask.CTicket_STD: ";
     EXPECT_THAT(TakeLog(), ElementsAre(source + "Type in Ticket can not be realized: Lunch\n",
-                                       source + "State in Ticket can not be realized: gone\n"));
+                                       source + "State in Ticket can not be realized: gone\n",
+                                       source + "Type in Ticket can not be realized: Coupon\n"));
 
     ticket->SalesType(static_cast<ETicketType>(77));
     ticket->State(static_cast<ETicketStateType>(9));
