@@ -129,13 +129,14 @@ TEST_F(WireSale, DateOffsetMustFitItsUnit) {
 TEST_F(WireSale, WrapperHoldsOffsetsAndPassesOverAnythingElse) {
     const auto wrapper = Read<CRegistration_DateOffset_STD>(R"(
         <TransactionDateOffset UnitOfOffset="hour">
-          <DateOffset UnitOfOffset="hour">4</DateOffset>
+          <DateOffset UnitOfOffset="hour">4<Note/></DateOffset>
           <Note Type="PullBy" UnitOfOffset="date">x<DateOffset>9</DateOffset></Note>
-          <DateOffset Type="PackedDate" UnitOfOffset="date">2024-03-05</DateOffset>7</TransactionDateOffset>)");
+          <DateOffset Type="PackedDate" UnitOfOffset="date">2024-03-05</DateOffset>
+          <Remark/>7</TransactionDateOffset>)");
     ASSERT_EQ(wrapper->Offsets()->size(), 2U);
+    // Passing over ends with the element that is passed over, so the text after it still counts.
     EXPECT_STREQ(wrapper->Offsets()->at(0)->Value(), "4");
     EXPECT_EQ(wrapper->Offsets()->at(1)->Type(), EPluDateType::PackedDate);
-    // Passing over ends with the element that is passed over.
     EXPECT_STREQ(wrapper->Value(), "7");
     EXPECT_EQ(wrapper->UnitOfOffset(), EUnitOfPluDateOffset::Hour);
 
@@ -263,7 +264,7 @@ TEST_F(WireSale, LineSettlesItsAmounts) {
 
     line = Read<CTicket_Registration_STD>(R"(
         <Registration>
-          <Count>2</Count><Discount BaseValue="4">0.5</Discount>
+          <Count>2</Count><DiscountType>Coupon</DiscountType><Discount BaseValue="4">0.5</Discount>
           <MarkUp Type="AbsoluteUnit">0.25</MarkUp><MarkUpPercentage>5</MarkUpPercentage>
           <DiscountPercentage>5</DiscountPercentage>
           <Weight UnitOfMeasureCode="LBR">1250</Weight>
@@ -277,6 +278,8 @@ TEST_F(WireSale, LineSettlesItsAmounts) {
     EXPECT_EQ(line->Weight()->Value(), 1250.0);
     EXPECT_EQ(line->ExtraText(), nullptr);
     EXPECT_THAT(TakeLog(), ElementsAre("4 ScaleCorvask.CTicket_Registration_STD: "
+                                       "DiscountType in Registration can not be realized: Coupon\n",
+                                       "4 ScaleCorvask.CTicket_Registration_STD: "
                                        "Type in Registration can not be realized: AbsoluteUnit\n"));
 
     line = Read<CTicket_Registration_STD>(R"(
@@ -290,17 +293,23 @@ TEST_F(WireSale, LineLeavesOutValuesWithoutText) {
     const auto line = New<CTicket_Registration_STD>();
     line->VoidType(static_cast<EVoidType>(7));
     line->WeightOriginType(static_cast<EWeightOriginType>(8));
+    // Unlike the native line, the wire form goes on after a price origin without a text.
+    line->PriceOriginType(static_cast<EPriceOriginType>(5));
     line->DiscountType(static_cast<ETicketDiscountType>(9));
+    line->DiscountPercentage(1.0);
+    line->DiscountAbsolute(2.5);
     line->PriceRuleType(static_cast<EPriceRuleType>(12));
+    // A type without a text is not a percentage, so the base value is the absolute one.
     EXPECT_EQ(Written(*line), Compact(R"(
         <Registration>
-          <DepartmentID/><TradeDate/><GroupID/><Count>1</Count><PriceOriginType/>
-          <PriceToPay/><EffectivePrice/><Amount/><RoundAmount/><Discount/><OriginalCount/><MarkUp/>
+          <DepartmentID/><TradeDate/><GroupID/><Count>1</Count>
+          <PriceToPay/><EffectivePrice/><Amount/><RoundAmount/><Discount BaseValue="2.5"/><OriginalCount/><MarkUp/>
           <PriceRuleType/>
         </Registration>)"));
     const std::string source = "4 ScaleCorvask.CTicket_Registration_STD: ";
     EXPECT_THAT(TakeLog(), ElementsAre(source + "Type in Registration is not valid: 7!\n",
                                        source + "WeightOriginType in Registration is not valid: 8!\n",
+                                       source + "PriceOriginType in Registration is not valid: 5!\n",
                                        source + "Type in Registration is not valid: 9!\n",
                                        source + "PriceRuleType in Registration is not valid: 12!\n"));
 }
@@ -682,13 +691,17 @@ TEST_F(WireSale, EmptyTicketStillHasItsFrame) {
 }
 
 TEST_F(WireSale, TicketEnumerationsOutsideTheirTables) {
-    const auto ticket = Read<CTicket_STD>("<Ticket><SalesType>Lunch</SalesType><State>gone</State></Ticket>");
+    const auto ticket =
+        Read<CTicket_STD>("<Ticket><SalesType>Lunch</SalesType><State>gone</State>"
+                          "<DiscountAbsolute>2</DiscountAbsolute><Discount Type='Coupon'/></Ticket>");
     EXPECT_FALSE(ticket->SalesType().HasValue());
     EXPECT_FALSE(ticket->State().HasValue());
+    EXPECT_FALSE(ticket->DiscountType().HasValue());
     EXPECT_EQ(ticket->ErrorMsg(), std::string());
     const std::string source = "4 ScaleCorvask.CTicket_STD: ";
     EXPECT_THAT(TakeLog(), ElementsAre(source + "Type in Ticket can not be realized: Lunch\n",
-                                       source + "State in Ticket can not be realized: gone\n"));
+                                       source + "State in Ticket can not be realized: gone\n",
+                                       source + "Type in Ticket can not be realized: Coupon\n"));
 
     ticket->SalesType(static_cast<ETicketType>(77));
     ticket->State(static_cast<ETicketStateType>(9));

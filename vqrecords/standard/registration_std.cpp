@@ -40,13 +40,20 @@ bool IsAbsolute(const CNullable<Type>& type) {
     return value == Type::AbsoluteTotal || value == Type::Absolute;
 }
 
+template <class Type>
+bool IsPercent(const CNullable<Type>& type) {
+    const Type value = type.GetValueOrDefault();
+    return value == Type::Percentage || value == Type::PercentTotal;
+}
+
 /// "Discount" or "MarkUp": its base value, type and number as attributes, the amount as its text. Without a
 /// type it counts as a percentage of the total, and the amount ends in the field that its type calls for.
+/// The base value is the percentage for the two percent types only; any other type gives the absolute value.
 template <class Type>
 Row ReductionElement(std::string_view name, std::string_view idName, EnumTexts texts,
                      Reduction<Type> fields) {
     const auto baseValue = [=](const Line& line) {
-        return IsAbsolute(line.*fields.type) ? line.*fields.absolute : line.*fields.percentage;
+        return IsPercent(line.*fields.type) ? line.*fields.percentage : line.*fields.absolute;
     };
     const auto percentOfTotal = [=](Line& line) { line.*fields.type = Type::PercentTotal; };
     const auto settle = [=](Line& line) {
