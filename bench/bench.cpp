@@ -168,6 +168,11 @@ void WindowAtEnd(benchmark::State& state, const std::string& name, int records) 
     state.counters["added MiB"] = MiB(added);
 }
 
+/// Dropped records log a line each, which would measure the terminal.
+class Silence : public CVQLogSink {
+    void Write(const char*, ELogLevel, ELogCatalogs, const char*) override {}
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -200,6 +205,12 @@ int main(int argc, char** argv) {
     std::printf("tickets: %d records, %.1f MiB, %.0f bytes each\n", tickets, MiB(ticketMessage.bytes),
                 static_cast<double>(ticketMessage.bytes) / tickets);
 
+    Input& dropped = inputs["dropped"];
+    dropped.path = (folder / "vqrecords-bench-dropped.xml").string();
+    dropped.bytes = workload::WriteDroppedItemMessage(dropped.path, items);
+    Silence silence;
+    CVQLogger::SetSink(&silence);
+
     const auto unit = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("items/expat", Expat, "items")->Unit(unit);
     benchmark::RegisterBenchmark("items/read", ReadFile<CVQObjectDatas>, "items")->Unit(unit);
@@ -210,11 +221,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("tickets/expat", Expat, "tickets")->Unit(unit);
     benchmark::RegisterBenchmark("tickets/read", ReadFile<CVQOltrinMessage>, "tickets")->Unit(unit);
     benchmark::RegisterBenchmark("tickets/write", WriteFile<CVQOltrinMessage>, "tickets")->Unit(unit);
+    benchmark::RegisterBenchmark("dropped/expat", Expat, "dropped")->Unit(unit);
+    benchmark::RegisterBenchmark("dropped/read", ReadFile<CVQOltrinMessage>, "dropped")->Unit(unit);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     std::filesystem::remove(itemFile.path);
     std::filesystem::remove(ticketMessage.path);
+    std::filesystem::remove(dropped.path);
     std::filesystem::remove(scratch);
 }

@@ -120,3 +120,19 @@ std::size_t workload::WriteTicketMessage(const std::string& path, int count) {
         throw std::runtime_error("cannot write " + path);
     return std::filesystem::file_size(path);
 }
+
+std::size_t workload::WriteDroppedItemMessage(const std::string& path, int count) {
+    std::ofstream out(path, std::ios::binary);
+    out << R"(<?xml version="1.0" encoding="UTF-8"?><Message><ItemTransaction ActionCode="Update">)";
+    for (int item = 1; item <= count; ++item) {
+        out << "<Item><PLU>0</PLU><DepartmentID>" << item % 40
+            << "</DepartmentID><Descriptions><Description Type=\"ItemName\">Tomaten</Description>"
+               "</Descriptions><ItemPrices><ItemPrice UnitOfMeasureCode=\"KGM\">3.99</ItemPrice></ItemPrices>"
+               "</Item>";
+    }
+    out << "</ItemTransaction></Message>";
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+    return std::filesystem::file_size(path);
+}

@@ -13,4 +13,7 @@ std::size_t WriteItemFile(const std::string& path, int count);
 /// and a payment. Returns its size in bytes.
 std::size_t WriteTicketMessage(const std::string& path, int count);
 
+/// A message of `count` items that a scale drops as it reads them, since their number is 0.
+std::size_t WriteDroppedItemMessage(const std::string& path, int count);
+
 } // namespace workload
