@@ -351,6 +351,10 @@ TEST_F(LabelRecordsTest, BarcodeQuirks) {
              <ChecksumElement DataElement="XYZ" Length="3"/></BarcodeElement></BarcodeElements></Barcode>)"}),
          {"<Barcode>" + elements(R"(<BarcodeElement><ChecksumElement Length="3"/></BarcodeElement>)"),
           {"4 Tavrin.CVQObjectBarcodeChecksumElement: DataElement in ChecksumElement can not be realized: XYZ\n"}}},
+        {"a wrapper around null entries alone is written, empty",
+         After<CVQObjectBarcode>(
+             [](CVQObjectBarcode& barcode) { barcode.BarcodeElements()->push_back(nullptr); }),
+         {"<Barcode>" + body + "<BarcodeElements/>" + kFlags + "</Barcode>"}},
         {"a symbology without a text is left out, a parity and a checksum code handed over without one",
          After<CVQObjectBarcode>([](CVQObjectBarcode& barcode) {
              barcode.Symbology(EBarcodeSymbologyType{25});
@@ -503,6 +507,10 @@ TEST_F(LabelRecordsTest, GeneralLabelFormatQuirks) {
              {"<GeneralLabelFormat><PrintDates><PrintDate/></PrintDates></GeneralLabelFormat>",
               "<GeneralLabelFormat><PrintDates/></GeneralLabelFormat>"}),
          {fresh + end}},
+        {"a wrapper around null dates alone is written, empty",
+         After<CVQObjectGeneralLabelFormat>(
+             [](CVQObjectGeneralLabelFormat& format) { format.PrintDates()->push_back(nullptr); }),
+         {fresh + "<PrintDates/>" + end}},
         {"a print date's unknown texts are logged under its tag",
          Reread<CVQObjectGeneralLabelFormat>({R"(<GeneralLabelFormat><PrintDates>
              <PrintDate Type="Today" PrintEnabled="true">DDMM</PrintDate></PrintDates></GeneralLabelFormat>)"}),

@@ -162,6 +162,7 @@ Row Repeated(List Owner::*field) {
     };
     row.write = [=](Writing& out) { WriteEach<Class>(out, *list(out.Record())); };
     row.clear = [=](CVQObject& record) { ReleaseRecordVector(list(record)); };
+    // A null record still counts, so a wrapper around nothing but null records is written empty.
     row.hasEntries = [=](const CVQObject& record) { return !list(record)->empty(); };
     return row;
 }
