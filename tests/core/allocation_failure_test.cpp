@@ -1,6 +1,8 @@
 #include <tests/support/documents.h>
 
 #include <vqrecords/envelope/data_file.h>
+#include <vqrecords/envelope/message.h>
+#include <vqrecords/records/sales/ticket.h>
 
 #include <cstdlib>
 #include <new>
@@ -89,6 +91,14 @@ int FailEachAllocation(Step step) {
     }
 }
 
+const std::string kMessage =
+    R"(<Message><ARTSCommonHeader><MessageID>m1</MessageID></ARTSCommonHeader><TransactionLog><Ticket>)"
+    R"(<ReceiptID>7045</ReceiptID><ReceiptDate>2024-03-05T08:09:10</ReceiptDate><DeviceID>7</DeviceID><Payment>)"
+    R"(<PaymentMethodID>0</PaymentMethodID><PaymentValue>5</PaymentValue></Payment><Registration><PLU>4131</PLU>)"
+    R"(<Weight UnitOfMeasureCode="KGM">1.25</Weight><PriceToPay>3.11</PriceToPay></Registration></Ticket>)"
+    R"(</TransactionLog><ItemTransaction><Item><PLU>7</PLU><Descriptions><Description Type="ItemName">Äpfel)"
+    R"(</Description></Descriptions></Item></ItemTransaction></Message>)";
+
 struct AllocationFailureTest : DocumentTest {};
 
 TEST_F(AllocationFailureTest, ReadCopyAndWriteFailCleanly) {
@@ -109,6 +119,30 @@ TEST_F(AllocationFailureTest, ReadCopyAndWriteFailCleanly) {
     std::string twice;
     ASSERT_TRUE(again->SerializeToString(twice));
     EXPECT_EQ(twice, text);
+}
+
+TEST_F(AllocationFailureTest, MessageReadCopyAndWriteFailCleanly) {
+    using VQOltrin::CVQOltrinMessage;
+    auto message = New<CVQOltrinMessage>();
+    EXPECT_GT(FailEachAllocation([&] { return message->DeSerializeFromString(kMessage); }), 1);
+    ASSERT_NE(message->TransactionLog(), nullptr);
+    ASSERT_EQ(message->TransactionLog()->Data()->size(), 1U);
+
+    EXPECT_GT(FailEachAllocation([&] {
+                  return vq::Owned<CVQOltrinMessage>(CVQOltrinMessage::CreateInstance(*message, &sax)) !=
+                         nullptr;
+              }),
+              1);
+    std::string text;
+    EXPECT_GT(FailEachAllocation([&] { return message->SerializeToString(text); }), 1);
+    TakeLog();
+
+    // What was written after all those failures is whole.
+    auto again = New<CVQOltrinMessage>();
+    ASSERT_TRUE(again->DeSerializeFromString(text));
+    ASSERT_EQ(again->TransactionLog()->Data()->size(), 1U);
+    EXPECT_EQ(static_cast<const CVQObjectTicket&>(*again->TransactionLog()->Data()->front()).TicketNo(), 45);
+    EXPECT_EQ(again->ItemTransaction()->Data()->size(), 1U);
 }
 
 } // namespace
