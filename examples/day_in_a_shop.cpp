@@ -3,6 +3,7 @@
 #include <vqrecords/vqrecords.h>
 
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 using namespace VQOltrin;
@@ -33,8 +34,8 @@ int main() {
 
     // Morning: the back office sends two articles to a scale.
     std::vector<vq::Owned<CVQObjectItem>> items;
-    for (const auto& [plu, price, unit] : {std::tuple{4131, 2.49, EUnitOfMeasure::KGM},
-                                           std::tuple{2001, 2.20, EUnitOfMeasure::PCS}}) {
+    for (const auto& [plu, price, unit] :
+         {std::tuple{4131, 2.49, EUnitOfMeasure::KGM}, std::tuple{2001, 2.20, EUnitOfMeasure::PCS}}) {
         auto& item = items.emplace_back(vq::Make<CVQObjectItem>());
         item->PluNo(plu);
         auto& itemPrice = vq::Append(*item->ItemPrices(), vq::Make<CVQObjectPluPrice>());
