@@ -82,4 +82,22 @@ TEST_F(DeviceCommandTest, MemberTransactionWritesTheReplyFirst) {
     EXPECT_EQ(Written(*empty), "<MemberTransaction/>");
 }
 
+// The one command whose action code may be null: a code it cannot take is still a value.
+TEST_F(DeviceCommandTest, MemberTransactionReadsAnUnknownCodeAsErrorAndKeepsTheLastReply) {
+    const auto member = Read<CVQOltrinMemberTransaction>(R"(
+        <MemberTransaction ActionCode="Error">
+          <Response><MemberName>Ann</MemberName></Response>
+          <response><MemberName>Bob</MemberName></response>
+        </MemberTransaction>)");
+    EXPECT_TRUE(member->ActionCode().HasValue());
+    EXPECT_EQ(member->ActionCode(), EControl::Error);
+    EXPECT_STREQ(member->Response()->MemberName(), "Bob");
+    EXPECT_EQ(member->Command(), nullptr);
+    EXPECT_THAT(TakeLog(), ElementsAre("4 VQScaleCorvask.CVQOltrinMemberTransaction: ActionCode in "
+                                       "MemberTransaction can not be realized: Error\n"));
+
+    EXPECT_EQ(Read<CVQOltrinMemberTransaction>(R"(<MemberTransaction ActionCode=""/>)")->ActionCode(),
+              EControl::Verify);
+}
+
 } // namespace

@@ -241,6 +241,19 @@ TEST_F(TransactionTest, SetterKeepsWireFormsOfWhatTravels) {
     EXPECT_THAT(held, IsEmpty());
 }
 
+// Of the records held in their native classes, only a password is copied under its class's tag.
+TEST_F(TransactionTest, AccessRightsKeepTheirTagAndAPasswordTakesItsClassTag) {
+    const auto rights = New<CVQObjectAccessRights>("Rights");
+    const auto password = New<CVQObjectPassword>("Secret");
+    const std::vector<CVQObjectData*> list{rights.get(), password.get()};
+    const auto transaction = New<CVQOltrinTransaction>(ETransactionType::System);
+    transaction->Data(&list);
+    const std::vector<CVQObjectData*>& held = *transaction->Data();
+    ASSERT_EQ(held.size(), 2U);
+    EXPECT_STREQ(dynamic_cast<CVQObjectAccessRights&>(*held[0]).Tag(), "Rights");
+    EXPECT_STREQ(dynamic_cast<CVQObjectPassword&>(*held[1]).Tag(), "Password");
+}
+
 TEST_F(TransactionTest, WriterTakesWhatAHostPutsInPlace) {
     const auto transaction = New<CVQOltrinTransaction>(ETransactionType::Item);
     transaction->DataAction(EDataAction::Read);

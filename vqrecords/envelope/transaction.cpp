@@ -63,6 +63,15 @@ struct NewRecord {
     CVQXmlObject* reader;
 };
 
+/// A copy under the class's own tag, whatever the tag of the record.
+template <class Native>
+Owned<CVQObjectData> CopyUnderClassTag(const CVQObjectData& record) {
+    const auto& native = static_cast<const Native&>(record);
+    // A tag that is given is copied, so it is given only where it differs.
+    const bool sameTag = std::string_view(native.Tag()) == Native::s_NodeTag;
+    return Make<Native>(native, sameTag ? nullptr : Native::s_NodeTag, nullptr);
+}
+
 /// What a transaction does with the records of one kind.
 struct RecordKind {
     EDataType type;
@@ -105,6 +114,12 @@ struct RecordKind {
         return kind;
     }
     constexpr RecordKind NeverWritten() const { return WrittenBy(nullptr); }
+    template <class Native>
+    constexpr RecordKind CopiedUnderClassTag() const {
+        RecordKind kind = *this;
+        kind.copy = &CopyUnderClassTag<Native>;
+        return kind;
+    }
     constexpr RecordKind NeverRead() const {
         RecordKind kind = *this;
         kind.create = nullptr;
@@ -151,15 +166,8 @@ Fit FitOf(const CVQObjectData& record) {
 
 template <class Held, class Native>
 Owned<CVQObjectData> CopyOf(const CVQObjectData& record) {
-    if (const auto* held = dynamic_cast<const Held*>(&record)) {
-        // A tag that is given is copied, so it is given only where it differs.
-        if constexpr (std::is_same_v<Held, Native>) {
-            const bool sameTag = std::string_view(held->Tag()) == Held::s_NodeTag;
-            return Make<Held>(*held, sameTag ? nullptr : Held::s_NodeTag, nullptr);
-        } else {
-            return Make<Held>(*held, static_cast<CVQXMLSAX*>(nullptr));
-        }
-    }
+    if (const auto* held = dynamic_cast<const Held*>(&record))
+        return Make<Held>(*held, static_cast<CVQXMLSAX*>(nullptr));
     // A native record becomes its wire form, which travels whole.
     const auto& native = static_cast<const Native&>(record);
     if constexpr (HasFormat<Held>::value)
@@ -298,7 +306,8 @@ constexpr RecordKind kKinds[] = {
     Travels<CDepartment_STD, CVQObjectDepartment>(EDataType::Department)
         .Tested(IdOf<CVQObjectDepartment, &CVQObjectDepartment::DeptID>, "Department"),
     Travels<CTicket_STD, CVQObjectTicket>(EDataType::Ticket),
-    TravelsNative<CVQObjectPassword>(EDataType::Password).NeverRead().NeverWritten(),
+    TravelsNative<CVQObjectPassword>(EDataType::Password)
+        .CopiedUnderClassTag<CVQObjectPassword>().NeverRead().NeverWritten(),
     Travels<CPromotionRule_STD, CVQObjectPromotionRule>(EDataType::PromotionRule)
         .Tested(IdOf<CVQObjectPromotionRule, &CVQObjectPromotionRule::PromotionID>, "Promotion")
         .Settled(SettlePromotion).WrittenBy(WriteRaisedPromotion),
