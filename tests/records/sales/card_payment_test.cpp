@@ -27,9 +27,11 @@ TEST_F(CardPaymentTest, WholeCommandSurvivesReadCopyAndWrite) {
     EXPECT_EQ(command->MemberDataType(), EMemberDataType::TrackData);
     EXPECT_EQ(command->PasswordType(), EMemberPasswordType::Encrypted);
     EXPECT_STREQ(command->MemberData(), ";6222=2512?");
+    EXPECT_STREQ(command->DeviceID(), "77");
     EXPECT_STREQ(command->Password(), "c2VjcmV0");
     EXPECT_STREQ(command->ReceiptID(), "12");
     EXPECT_EQ(command->PaymentSeq(), 2);
+    EXPECT_EQ(At(2024, 3, 5, 8, 9, 10), command->Date());
     EXPECT_EQ(command->PaymentMethodID(), 3);
     EXPECT_EQ(command->Currency(), ECurrency::CNY);
     EXPECT_EQ(command->Amount(), 12.5);
@@ -122,12 +124,14 @@ TEST_F(CardPaymentTest, Response) {
         <ResponseCode>200</ResponseCode><MemberName>Ann</MemberName><MemberID>M1</MemberID>
         <Membership>Gold</Membership><BonusRate>1.5</BonusRate><Balance>99.25</Balance>
         <Description>OK</Description></Response>)");
+    EXPECT_STREQ(response->Encryped(), "no");
     EXPECT_EQ(response->ResponseCode(), 200);
     EXPECT_STREQ(response->MemberName(), "Ann");
     EXPECT_STREQ(response->MemberID(), "M1");
     EXPECT_STREQ(response->Membership(), "Gold");
     EXPECT_EQ(response->BonusRate(), 1.5);
     EXPECT_EQ(response->Balance(), 99.25);
+    EXPECT_STREQ(response->Description(), "OK");
 
     const auto nested =
         Read<CVQObjectCardPaymentResponse>(R"(<Response><MemberID Encryped="yes"/></Response>)");

@@ -96,11 +96,15 @@ TEST_F(TicketTest, WholeTicketSurvivesReadCopyAndWrite) {
 
     EXPECT_STREQ(ticket->FlowNo(), "F1");
     EXPECT_STREQ(ticket->ScaleID(), "S2");
+    EXPECT_STREQ(ticket->ScaleType(), "SM-120");
+    EXPECT_STREQ(ticket->DeviceID(), "D5");
+    EXPECT_STREQ(ticket->IPPoint(), "10.0.0.6");
     EXPECT_EQ(ticket->TicketNo(), 3);
     EXPECT_EQ(ticket->SubNo(), 4);
     EXPECT_EQ(ticket->PaperType(), 7);
     EXPECT_EQ(ticket->SellType(), 8);
     EXPECT_STREQ(ticket->ReceiptID(), "R9");
+    EXPECT_EQ(At(2024, 3, 5, 8, 9, 10), ticket->ReceiptDate());
     EXPECT_STREQ(ticket->ReopenedReceiptID(), "R10");
     EXPECT_EQ(At(2024, 3, 6, 9, 10, 11, 125), ticket->VoidDate());
     EXPECT_EQ(ticket->SalesType(), ETicketType::Refund);
@@ -120,6 +124,7 @@ TEST_F(TicketTest, WholeTicketSurvivesReadCopyAndWrite) {
     EXPECT_EQ(ticket->DiscountPay(), 21.5);
     EXPECT_EQ(ticket->DiscountType(), EDiscountType::Absolute);
     EXPECT_EQ(ticket->Change(), 22.5);
+    EXPECT_EQ(ticket->RoundAmount(), 0.04);
     EXPECT_EQ(ticket->CashSum(), 23.5);
     EXPECT_EQ(ticket->TotalSum(), 24.5);
     EXPECT_EQ(ticket->NoCashSum(), 25.5);
@@ -129,7 +134,14 @@ TEST_F(TicketTest, WholeTicketSurvivesReadCopyAndWrite) {
     EXPECT_THAT(*ticket->ContactIDs(), ElementsAre(testing::StrEq("C1"), testing::StrEq("C2")));
     EXPECT_EQ(ticket->ContractType(), EBusinessContractType::Warehouse);
     EXPECT_STREQ(ticket->LocalStoreID(), "L27");
+    EXPECT_EQ(At(2024, 1, 1, 1, 1, 1), ticket->DateBak1());
+    EXPECT_EQ(At(2024, 2, 2, 2, 2, 2), ticket->DateBak2());
+    EXPECT_EQ(At(2024, 3, 3, 3, 3, 3), ticket->DateBak3());
+    EXPECT_EQ(ticket->NumberBak1(), 1.5);
     EXPECT_EQ(ticket->NumberBak2(), 2.5);
+    EXPECT_EQ(ticket->NumberBak3(), 3.5);
+    EXPECT_STREQ(ticket->StringBak1(), "Y1");
+    EXPECT_STREQ(ticket->StringBak2(), "Y2");
     EXPECT_STREQ(ticket->StringBak3(), "Y3");
     EXPECT_STREQ(ticket->CWANID(), "W28");
     EXPECT_STREQ(ticket->BoothNumber(), "B29");
@@ -166,6 +178,21 @@ TEST_F(TicketTest, WholeTicketSurvivesReadCopyAndWrite) {
     EXPECT_EQ(Written(*reread), written);
     EXPECT_FALSE(reread->Timestamp().HasValue());
     EXPECT_EQ(reread->SyncFlag(), nullptr);
+}
+
+// One document cannot tell two flags of the same value apart, so each is set alone.
+TEST_F(TicketTest, EachFlagReachesItsOwnField) {
+    for (const std::string flag : {"Training", "FiscalExported", "DeleteFlag", "ReadOnlyFlag"}) {
+        const auto ticket = Read<CVQObjectTicket>("<Ticket><" + flag + ">true</" + flag + "></Ticket>");
+        const std::pair<const char*, CNullable<bool>> fields[] = {
+            {"Training", ticket->Training()},
+            {"FiscalExported", ticket->FiscalExported()},
+            {"DeleteFlag", ticket->DeleteFlag()},
+            {"ReadOnlyFlag", ticket->ReadOnlyFlag()},
+        };
+        for (const auto& [name, value] : fields)
+            EXPECT_EQ(value.HasValue(), name == flag) << flag << " reached " << name;
+    }
 }
 
 TEST_F(TicketTest, NullFieldsAreHandedOverButNullTextsOnlyWhereTheTicketSaysSo) {
