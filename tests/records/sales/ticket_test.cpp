@@ -385,8 +385,10 @@ TEST_F(TicketTest, VATSummary) {
     EXPECT_FALSE(vat->VATID().HasValue() || vat->VATValue().HasValue() || vat->VATTurnover().HasValue());
     EXPECT_EQ(Written(*vat), "<VAT>2.5</VAT>");
 
-    ASSERT_TRUE(vat->DeSerializeFromString(R"(<VAT><x VATID="4" VATValue="0.5"/></VAT>)"));
+    ASSERT_TRUE(vat->DeSerializeFromString(R"(<VAT><x VATID="4" VATValue="0.5" VATTurnover="6.5"/></VAT>)"));
     EXPECT_EQ(vat->VATID(), 4);
+    EXPECT_EQ(vat->VATValue(), 0.5);
+    EXPECT_EQ(vat->VATTurnover(), 6.5);
     Refuse<CVQObjectTicketVAT>(R"(<VAT VATID="four">1</VAT>)");
 }
 
