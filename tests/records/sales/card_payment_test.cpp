@@ -66,6 +66,7 @@ TEST_F(CardPaymentTest, TheReceiptIDIsReducedToTheNumberAfterTheDevice) {
     } cases[] = {
         {"<DeviceID>1</DeviceID><ReceiptID>105</ReceiptID>", "5"},
         {"<DeviceID>123</DeviceID><ReceiptID>45</ReceiptID>", "45"},
+        {"<DeviceID>7</DeviceID><ReceiptID>7123</ReceiptID><PaymentSeq>1</PaymentSeq>", "123"},
         {"<ReceiptID>0042</ReceiptID>", "42"},
         {"<DeviceID>7</DeviceID>", "0"},
         {"<DeviceID>7</DeviceID><ReceiptID>7A1</ReceiptID>", "0"},
