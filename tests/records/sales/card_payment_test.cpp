@@ -50,6 +50,13 @@ TEST_F(CardPaymentTest, TheTypesAlsoComeAsChildElements) {
         <Command Encryped="1" MemberDataType="MemberBarcode" PasswordType="Plain">
           <ReceiptID>0</ReceiptID><PaymentSeq/><Date/><PaymentMethodID/><Amount/><TopUpFlag/></Command>)"));
 
+    for (const auto& [read, written] :
+         {std::pair{"manualinput", "ManualInput"}, {"PAYMENTBARCODE", "PaymentBarcode"}}) {
+        ASSERT_TRUE(command->DeSerializeFromString(std::string("<Command><MemberDataType>") + read +
+                                                   "</MemberDataType></Command>"));
+        EXPECT_THAT(Written(*command), HasSubstr(std::string("MemberDataType=\"") + written + "\""));
+    }
+
     ASSERT_TRUE(command->DeSerializeFromString("<Command><MemberDataType>Chip</MemberDataType></Command>"));
     EXPECT_FALSE(command->MemberDataType().HasValue());
     EXPECT_EQ(command->PasswordType(), EMemberPasswordType::Plain);

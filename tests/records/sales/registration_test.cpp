@@ -138,9 +138,16 @@ TEST_F(RegistrationTest, TextsThatReadOtherwiseThanTheyAreWritten) {
         {"PriceOriginType", "fromitem", "FromItem"},
         {"PriceOriginType", "manualinput", "ManualInput"},
         {"WeightOriginType", "fixedweight", "FixedWeight"},
+        {"WeightOriginType", "FROMWEIGHINGINTERFACE", "FromWeighingInterface"},
         {"PriceRuleType", "none", "None"},
+        {"PriceRuleType", "overwriteunitprice", "OverwriteUnitPrice"},
+        {"PriceRuleType", "overwritetotalprice", "OverwriteTotalPrice"},
+        {"PriceRuleType", "DISCOUNT", "Discount"},
+        {"PriceRuleType", "markup", "Markup"},
+        {"PriceRuleType", "promotion", "Promotion"},
         {"PriceRuleType", "scannedprice", "ScannedPrice"},
         {"DiscountType", "absolute", "Absolute"},
+        {"DiscountType", "PERCENTAGE", "Percentage"},
         {"MarkUpType", "absolutetotal", "AbsoluteTotal"},
         {"SalesType", "abnormallog", "InvalidOperation"},
     };
@@ -276,6 +283,8 @@ TEST_F(RegistrationTest, TareIsOnThePlatterUntilToldOtherwise) {
     ASSERT_TRUE(tare->DeSerializeFromString(R"(<TareWeight Type="notare" UnitOfMeasureCode="pct"/>)"));
     EXPECT_EQ(tare->UnitOfMeasureCode(), EUnitOfMeasureTare::PCT);
     EXPECT_EQ(tare->Type(), ETicketTareType::NoTare);
+    ASSERT_TRUE(tare->DeSerializeFromString(R"(<TareWeight Type="presettare"/>)"));
+    EXPECT_EQ(Written(*tare), R"(<TareWeight Type="PresetTare" UnitOfMeasureCode="PCT"/>)");
 
     ASSERT_TRUE(tare->DeSerializeFromString(R"(<TareWeight Type="Scale" UnitOfMeasureCode="OZ"/>)"));
     EXPECT_FALSE(tare->Type().HasValue() || tare->UnitOfMeasureCode().HasValue());

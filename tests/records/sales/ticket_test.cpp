@@ -261,7 +261,28 @@ TEST_F(TicketTest, SalesTypeTexts) {
     EXPECT_EQ(type, ETicketType::InvalidOperation);
 }
 
-TEST_F(TicketTest, StateTexts) {
+TEST_F(TicketTest, StateAndContractTexts) {
+    const struct {
+        const char* element;
+        const char* read;
+        const char* written;
+    } cases[] = {
+        {"State", "closed", "Closed"},
+        {"State", "VOID", "Void"},
+        {"State", "payment", "Payment"},
+        {"State", "voidreopen", "VoidReopen"},
+        {"ContractType", "supplier", "Supplier"},
+        {"ContractType", "STORE", "Store"},
+        {"ContractType", "customer", "Customer"},
+    };
+    for (const auto& c : cases) {
+        const std::string element = c.element;
+        const auto ticket =
+            Read<CVQObjectTicket>("<Ticket><" + element + ">" + c.read + "</" + element + "></Ticket>");
+        EXPECT_THAT(Written(*ticket), HasSubstr("<" + element + ">" + c.written + "</" + element + ">"))
+            << c.read;
+    }
+
     char* text = nullptr;
     EXPECT_TRUE(TicketStateTypeToString(ETicketStateType::Open, text));
     EXPECT_STREQ(text, "Open");
