@@ -27,9 +27,11 @@ TEST_F(CardPaymentTest, WholeCommandSurvivesReadCopyAndWrite) {
     EXPECT_EQ(command->MemberDataType(), EMemberDataType::TrackData);
     EXPECT_EQ(command->PasswordType(), EMemberPasswordType::Encrypted);
     EXPECT_STREQ(command->MemberData(), ";6222=2512?");
+    EXPECT_STREQ(command->DeviceID(), "77");
     EXPECT_STREQ(command->Password(), "c2VjcmV0");
     EXPECT_STREQ(command->ReceiptID(), "12");
     EXPECT_EQ(command->PaymentSeq(), 2);
+    EXPECT_EQ(At(2024, 3, 5, 8, 9, 10), command->Date());
     EXPECT_EQ(command->PaymentMethodID(), 3);
     EXPECT_EQ(command->Currency(), ECurrency::CNY);
     EXPECT_EQ(command->Amount(), 12.5);
@@ -48,6 +50,13 @@ TEST_F(CardPaymentTest, TheTypesAlsoComeAsChildElements) {
         <Command Encryped="1" MemberDataType="MemberBarcode" PasswordType="Plain">
           <ReceiptID>0</ReceiptID><PaymentSeq/><Date/><PaymentMethodID/><Amount/><TopUpFlag/></Command>)"));
 
+    for (const auto& [read, written] :
+         {std::pair{"manualinput", "ManualInput"}, {"PAYMENTBARCODE", "PaymentBarcode"}}) {
+        ASSERT_TRUE(command->DeSerializeFromString(std::string("<Command><MemberDataType>") + read +
+                                                   "</MemberDataType></Command>"));
+        EXPECT_THAT(Written(*command), HasSubstr(std::string("MemberDataType=\"") + written + "\""));
+    }
+
     ASSERT_TRUE(command->DeSerializeFromString("<Command><MemberDataType>Chip</MemberDataType></Command>"));
     EXPECT_FALSE(command->MemberDataType().HasValue());
     EXPECT_EQ(command->PasswordType(), EMemberPasswordType::Plain);
@@ -64,6 +73,7 @@ TEST_F(CardPaymentTest, TheReceiptIDIsReducedToTheNumberAfterTheDevice) {
     } cases[] = {
         {"<DeviceID>1</DeviceID><ReceiptID>105</ReceiptID>", "5"},
         {"<DeviceID>123</DeviceID><ReceiptID>45</ReceiptID>", "45"},
+        {"<DeviceID>7</DeviceID><ReceiptID>7123</ReceiptID><PaymentSeq>1</PaymentSeq>", "123"},
         {"<ReceiptID>0042</ReceiptID>", "42"},
         {"<DeviceID>7</DeviceID>", "0"},
         {"<DeviceID>7</DeviceID><ReceiptID>7A1</ReceiptID>", "0"},
@@ -122,12 +132,14 @@ TEST_F(CardPaymentTest, Response) {
         <ResponseCode>200</ResponseCode><MemberName>Ann</MemberName><MemberID>M1</MemberID>
         <Membership>Gold</Membership><BonusRate>1.5</BonusRate><Balance>99.25</Balance>
         <Description>OK</Description></Response>)");
+    EXPECT_STREQ(response->Encryped(), "no");
     EXPECT_EQ(response->ResponseCode(), 200);
     EXPECT_STREQ(response->MemberName(), "Ann");
     EXPECT_STREQ(response->MemberID(), "M1");
     EXPECT_STREQ(response->Membership(), "Gold");
     EXPECT_EQ(response->BonusRate(), 1.5);
     EXPECT_EQ(response->Balance(), 99.25);
+    EXPECT_STREQ(response->Description(), "OK");
 
     const auto nested =
         Read<CVQObjectCardPaymentResponse>(R"(<Response><MemberID Encryped="yes"/></Response>)");

@@ -33,9 +33,15 @@ TEST_F(PaymentTest, WholePaymentSurvivesReadCopyAndWrite) {
     EXPECT_EQ(payment->SubNo(), 10);
     EXPECT_STREQ(payment->DeviceID(), "D11");
     EXPECT_STREQ(payment->IPPoint(), "10.0.0.12");
+    EXPECT_EQ(At(2024, 3, 1, 0, 0, 1), payment->DateBak1());
+    EXPECT_EQ(At(2024, 3, 2, 0, 0, 2), payment->DateBak2());
     EXPECT_EQ(At(2024, 3, 3, 0, 0, 3), payment->DateBak3());
     EXPECT_EQ(payment->NumberBak1(), 13.5);
+    EXPECT_EQ(payment->NumberBak2(), 14.5);
+    EXPECT_EQ(payment->NumberBak3(), 15.5);
+    EXPECT_STREQ(payment->StringBak1(), "X1");
     EXPECT_STREQ(payment->StringBak2(), "X2");
+    EXPECT_STREQ(payment->StringBak3(), "X3");
     EXPECT_EQ(payment->IsReopened(), true);
     EXPECT_EQ(payment->IsVoided(), false);
     EXPECT_EQ(payment->PosTotalAmount(), 16.5);
@@ -43,16 +49,37 @@ TEST_F(PaymentTest, WholePaymentSurvivesReadCopyAndWrite) {
     EXPECT_EQ(payment->PosBonusAmount(), 18.25);
     EXPECT_EQ(payment->PosBonus(), 19);
     EXPECT_EQ(payment->PosMemberLevel(), 20);
+    EXPECT_STREQ(payment->PosFlowNo(), "PF");
+    EXPECT_STREQ(payment->PosTransNo(), "PT");
+    EXPECT_STREQ(payment->PosMerchantNo(), "PM");
     EXPECT_STREQ(payment->PosTerminalNo(), "PX");
+    EXPECT_STREQ(payment->PosBatchNo(), "PB");
+    EXPECT_STREQ(payment->PosVoucherNo(), "PV");
     EXPECT_STREQ(payment->PosDate(), "20240305");
     EXPECT_STREQ(payment->PosTime(), "081112");
     EXPECT_STREQ(payment->PosRefNo(), "PR");
     EXPECT_EQ(payment->CancelFlag(), false);
-    EXPECT_EQ(payment->ManualConfirmFlag(), 2);
+    EXPECT_EQ(payment->ManualConfirmFlag(), 21);
     EXPECT_STREQ(payment->TradeNo(), "TN");
     EXPECT_STREQ(payment->TenderValue()->Currency(), "EUR");
     EXPECT_EQ(payment->TenderValue()->ExchangeRate(), 1.1);
     EXPECT_EQ(payment->TenderValue()->Value(), 18.5);
+}
+
+// One document cannot tell two flags of the same value apart, so each is set alone.
+TEST_F(PaymentTest, EachFlagReachesItsOwnField) {
+    for (const std::string flag :
+         {"RefundFlag", "PaymentConfirmed", "IsReopened", "IsVoided", "CancelFlag"}) {
+        const auto payment =
+            Read<CVQObjectTicketPayment>("<Payment><" + flag + ">true</" + flag + "></Payment>");
+        const std::pair<const char*, CNullable<bool>> fields[] = {
+            {"RefundFlag", payment->RefundFlag()}, {"PaymentConfirmed", payment->PaymentConfirmed()},
+            {"IsReopened", payment->IsReopened()}, {"IsVoided", payment->IsVoided()},
+            {"CancelFlag", payment->CancelFlag()},
+        };
+        for (const auto& [name, value] : fields)
+            EXPECT_EQ(value.HasValue(), name == flag) << flag << " reached " << name;
+    }
 }
 
 TEST_F(PaymentTest, AnEmptyPaymentHandsOverItsValuesButNoText) {

@@ -28,6 +28,7 @@ TEST_F(RegistrationTest, WholeLineSurvivesReadCopyAndWrite) {
     EXPECT_EQ(line->DepartmentID(), 13);
     EXPECT_STREQ(line->AlternativeItemID(), "A14");
     EXPECT_STREQ(line->Description(), "Apples");
+    EXPECT_EQ(At(2024, 3, 5, 8, 9, 10), line->TradeDate());
     EXPECT_EQ(line->GroupID(), 15);
     EXPECT_EQ(line->Count(), 16.5);
     EXPECT_STREQ(line->ExtraText(), "Fresh");
@@ -50,9 +51,15 @@ TEST_F(RegistrationTest, WholeLineSurvivesReadCopyAndWrite) {
     EXPECT_STREQ(line->TraceCode(), "T29");
     EXPECT_STREQ(line->BoothNumber(), "B30");
     EXPECT_EQ(At(2024, 3, 5, 8, 10), line->PrintTime());
+    EXPECT_EQ(At(2024, 3, 1, 0, 0, 1), line->DateBak1());
     EXPECT_EQ(At(2024, 3, 2, 0, 0, 2), line->DateBak2());
+    EXPECT_EQ(At(2024, 3, 3, 0, 0, 3), line->DateBak3());
+    EXPECT_EQ(line->NumberBak1(), 31.5);
+    EXPECT_EQ(line->NumberBak2(), 32.5);
     EXPECT_EQ(line->NumberBak3(), 33.5);
     EXPECT_STREQ(line->StringBak1(), "X1");
+    EXPECT_STREQ(line->StringBak2(), "X2");
+    EXPECT_STREQ(line->StringBak3(), "X3");
     EXPECT_EQ(line->MarkUpAmount(), 34.5);
     EXPECT_EQ(line->MarkUpID(), 35);
     EXPECT_EQ(line->MarkUpPercentage(), 36.5);
@@ -66,7 +73,9 @@ TEST_F(RegistrationTest, WholeLineSurvivesReadCopyAndWrite) {
 
     EXPECT_EQ(line->PLU()->Value(), 12);
     EXPECT_EQ(line->PLU()->UnitOfMeasureCode(), EUnitOfMeasure::GRM);
+    EXPECT_STREQ(line->PLU()->UnitDes(), "g");
     EXPECT_EQ(line->Weight()->Value(), 1.25);
+    EXPECT_EQ(line->Weight()->UnitOfMeasureCode(), EUnitOfMeasure::KGM);
     EXPECT_STREQ(line->Weight()->UnitDes(), "kg");
     const CVQObjectRegistrationPrice& price = *line->BasePrice();
     EXPECT_EQ(price.UnitPrice(), 2.5);
@@ -74,6 +83,7 @@ TEST_F(RegistrationTest, WholeLineSurvivesReadCopyAndWrite) {
     EXPECT_EQ(price.Value(), 4.5);
     EXPECT_STREQ(price.ValueTypeName(), "Net");
     EXPECT_EQ(price.UnitOfMeasureCode(), EUnitOfMeasure::LBR);
+    EXPECT_STREQ(price.UnitDes(), "lb");
     EXPECT_EQ(price.PriceOverWriteFlag(), true);
     EXPECT_EQ(price.DiscountFlag(), false);
     EXPECT_EQ(price.MarkUpFlag(), true);
@@ -81,8 +91,17 @@ TEST_F(RegistrationTest, WholeLineSurvivesReadCopyAndWrite) {
     EXPECT_EQ(line->TareWeight()->UnitOfMeasureCode(), EUnitOfMeasureTare::GRM);
     EXPECT_EQ(line->TareWeight()->Value(), 0.02);
     EXPECT_EQ(line->OriginalWeight()->UnitOfMeasureCode(), EUnitOfMeasure::Grams500);
+    EXPECT_EQ(line->OriginalWeight()->Value(), 1.5);
+    EXPECT_STREQ(line->OriginalWeight()->UnitDes(), "half");
+    EXPECT_EQ(line->LabelFormatIDs()->at(0)->Index(), 1);
+    EXPECT_EQ(line->LabelFormatIDs()->at(0)->LabelFormatID(), 25);
     EXPECT_EQ(line->LabelFormatIDs()->at(1)->Index(), 2);
     EXPECT_EQ(line->LabelFormatIDs()->at(1)->LabelFormatID(), 26);
+    const CVQObjectRegistrationDateOffset& first = *line->DateOffsets()->at(0);
+    EXPECT_STREQ(first.Value(), "36");
+    EXPECT_EQ(first.Type(), EPluDateType::BestBefore);
+    EXPECT_EQ(first.UnitOfOffset(), EUnitOfPluDateOffset::Hour);
+    EXPECT_EQ(first.PrintEnabled(), true);
     const CVQObjectRegistrationDateOffset& offset = *line->DateOffsets()->at(1);
     EXPECT_STREQ(offset.Value(), "2024-03-05");
     EXPECT_EQ(offset.Type(), EPluDateType::PackedDate);
@@ -91,6 +110,9 @@ TEST_F(RegistrationTest, WholeLineSurvivesReadCopyAndWrite) {
     EXPECT_EQ(line->VAT()->at(0)->VATID(), 3);
     EXPECT_EQ(line->VAT()->at(0)->Percent(), 7.5);
     EXPECT_EQ(line->VAT()->at(0)->Value(), 0.15);
+    EXPECT_EQ(line->VAT()->at(1)->VATID(), 4);
+    EXPECT_EQ(line->VAT()->at(1)->Percent(), 19);
+    EXPECT_EQ(line->VAT()->at(1)->Value(), 0.5);
 }
 
 TEST_F(RegistrationTest, AnEmptyLineHandsOverItsValuesButNoTextOrPart) {
@@ -116,9 +138,16 @@ TEST_F(RegistrationTest, TextsThatReadOtherwiseThanTheyAreWritten) {
         {"PriceOriginType", "fromitem", "FromItem"},
         {"PriceOriginType", "manualinput", "ManualInput"},
         {"WeightOriginType", "fixedweight", "FixedWeight"},
+        {"WeightOriginType", "FROMWEIGHINGINTERFACE", "FromWeighingInterface"},
         {"PriceRuleType", "none", "None"},
+        {"PriceRuleType", "overwriteunitprice", "OverwriteUnitPrice"},
+        {"PriceRuleType", "overwritetotalprice", "OverwriteTotalPrice"},
+        {"PriceRuleType", "DISCOUNT", "Discount"},
+        {"PriceRuleType", "markup", "Markup"},
+        {"PriceRuleType", "promotion", "Promotion"},
         {"PriceRuleType", "scannedprice", "ScannedPrice"},
         {"DiscountType", "absolute", "Absolute"},
+        {"DiscountType", "PERCENTAGE", "Percentage"},
         {"MarkUpType", "absolutetotal", "AbsoluteTotal"},
         {"SalesType", "abnormallog", "InvalidOperation"},
     };
@@ -254,6 +283,8 @@ TEST_F(RegistrationTest, TareIsOnThePlatterUntilToldOtherwise) {
     ASSERT_TRUE(tare->DeSerializeFromString(R"(<TareWeight Type="notare" UnitOfMeasureCode="pct"/>)"));
     EXPECT_EQ(tare->UnitOfMeasureCode(), EUnitOfMeasureTare::PCT);
     EXPECT_EQ(tare->Type(), ETicketTareType::NoTare);
+    ASSERT_TRUE(tare->DeSerializeFromString(R"(<TareWeight Type="presettare"/>)"));
+    EXPECT_EQ(Written(*tare), R"(<TareWeight Type="PresetTare" UnitOfMeasureCode="PCT"/>)");
 
     ASSERT_TRUE(tare->DeSerializeFromString(R"(<TareWeight Type="Scale" UnitOfMeasureCode="OZ"/>)"));
     EXPECT_FALSE(tare->Type().HasValue() || tare->UnitOfMeasureCode().HasValue());
@@ -287,6 +318,17 @@ TEST_F(RegistrationTest, PriceFlagsAreNumbersOrBooleans) {
             c.read)
             << c.text;
         EXPECT_EQ(price->DiscountFlag(), c.flag) << c.text;
+    }
+
+    for (const std::string flag : {"PriceOverWriteFlag", "DiscountFlag", "MarkUpFlag"}) {
+        const auto price = Read<CVQObjectRegistrationPrice>("<BasePrice " + flag + R"(="1"/>)");
+        const std::pair<const char*, CNullable<bool>> fields[] = {
+            {"PriceOverWriteFlag", price->PriceOverWriteFlag()},
+            {"DiscountFlag", price->DiscountFlag()},
+            {"MarkUpFlag", price->MarkUpFlag()},
+        };
+        for (const auto& [name, value] : fields)
+            EXPECT_EQ(value.HasValue(), name == flag) << flag << " reached " << name;
     }
 }
 

@@ -128,6 +128,6 @@ inline const std::string kFullPayment = R"(
       <PosTime>081112</PosTime>
       <PosRefNo>PR</PosRefNo>
       <CancelFlag>false</CancelFlag>
-      <ManualConfirmFlag>2</ManualConfirmFlag>
+      <ManualConfirmFlag>21</ManualConfirmFlag>
       <TradeNo>TN</TradeNo>
     </Payment>)";

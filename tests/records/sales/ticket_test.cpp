@@ -96,11 +96,15 @@ TEST_F(TicketTest, WholeTicketSurvivesReadCopyAndWrite) {
 
     EXPECT_STREQ(ticket->FlowNo(), "F1");
     EXPECT_STREQ(ticket->ScaleID(), "S2");
+    EXPECT_STREQ(ticket->ScaleType(), "SM-120");
+    EXPECT_STREQ(ticket->DeviceID(), "D5");
+    EXPECT_STREQ(ticket->IPPoint(), "10.0.0.6");
     EXPECT_EQ(ticket->TicketNo(), 3);
     EXPECT_EQ(ticket->SubNo(), 4);
     EXPECT_EQ(ticket->PaperType(), 7);
     EXPECT_EQ(ticket->SellType(), 8);
     EXPECT_STREQ(ticket->ReceiptID(), "R9");
+    EXPECT_EQ(At(2024, 3, 5, 8, 9, 10), ticket->ReceiptDate());
     EXPECT_STREQ(ticket->ReopenedReceiptID(), "R10");
     EXPECT_EQ(At(2024, 3, 6, 9, 10, 11, 125), ticket->VoidDate());
     EXPECT_EQ(ticket->SalesType(), ETicketType::Refund);
@@ -120,6 +124,7 @@ TEST_F(TicketTest, WholeTicketSurvivesReadCopyAndWrite) {
     EXPECT_EQ(ticket->DiscountPay(), 21.5);
     EXPECT_EQ(ticket->DiscountType(), EDiscountType::Absolute);
     EXPECT_EQ(ticket->Change(), 22.5);
+    EXPECT_EQ(ticket->RoundAmount(), 0.04);
     EXPECT_EQ(ticket->CashSum(), 23.5);
     EXPECT_EQ(ticket->TotalSum(), 24.5);
     EXPECT_EQ(ticket->NoCashSum(), 25.5);
@@ -129,7 +134,14 @@ TEST_F(TicketTest, WholeTicketSurvivesReadCopyAndWrite) {
     EXPECT_THAT(*ticket->ContactIDs(), ElementsAre(testing::StrEq("C1"), testing::StrEq("C2")));
     EXPECT_EQ(ticket->ContractType(), EBusinessContractType::Warehouse);
     EXPECT_STREQ(ticket->LocalStoreID(), "L27");
+    EXPECT_EQ(At(2024, 1, 1, 1, 1, 1), ticket->DateBak1());
+    EXPECT_EQ(At(2024, 2, 2, 2, 2, 2), ticket->DateBak2());
+    EXPECT_EQ(At(2024, 3, 3, 3, 3, 3), ticket->DateBak3());
+    EXPECT_EQ(ticket->NumberBak1(), 1.5);
     EXPECT_EQ(ticket->NumberBak2(), 2.5);
+    EXPECT_EQ(ticket->NumberBak3(), 3.5);
+    EXPECT_STREQ(ticket->StringBak1(), "Y1");
+    EXPECT_STREQ(ticket->StringBak2(), "Y2");
     EXPECT_STREQ(ticket->StringBak3(), "Y3");
     EXPECT_STREQ(ticket->CWANID(), "W28");
     EXPECT_STREQ(ticket->BoothNumber(), "B29");
@@ -166,6 +178,21 @@ TEST_F(TicketTest, WholeTicketSurvivesReadCopyAndWrite) {
     EXPECT_EQ(Written(*reread), written);
     EXPECT_FALSE(reread->Timestamp().HasValue());
     EXPECT_EQ(reread->SyncFlag(), nullptr);
+}
+
+// One document cannot tell two flags of the same value apart, so each is set alone.
+TEST_F(TicketTest, EachFlagReachesItsOwnField) {
+    for (const std::string flag : {"Training", "FiscalExported", "DeleteFlag", "ReadOnlyFlag"}) {
+        const auto ticket = Read<CVQObjectTicket>("<Ticket><" + flag + ">true</" + flag + "></Ticket>");
+        const std::pair<const char*, CNullable<bool>> fields[] = {
+            {"Training", ticket->Training()},
+            {"FiscalExported", ticket->FiscalExported()},
+            {"DeleteFlag", ticket->DeleteFlag()},
+            {"ReadOnlyFlag", ticket->ReadOnlyFlag()},
+        };
+        for (const auto& [name, value] : fields)
+            EXPECT_EQ(value.HasValue(), name == flag) << flag << " reached " << name;
+    }
 }
 
 TEST_F(TicketTest, NullFieldsAreHandedOverButNullTextsOnlyWhereTheTicketSaysSo) {
@@ -234,7 +261,28 @@ TEST_F(TicketTest, SalesTypeTexts) {
     EXPECT_EQ(type, ETicketType::InvalidOperation);
 }
 
-TEST_F(TicketTest, StateTexts) {
+TEST_F(TicketTest, StateAndContractTexts) {
+    const struct {
+        const char* element;
+        const char* read;
+        const char* written;
+    } cases[] = {
+        {"State", "closed", "Closed"},
+        {"State", "VOID", "Void"},
+        {"State", "payment", "Payment"},
+        {"State", "voidreopen", "VoidReopen"},
+        {"ContractType", "supplier", "Supplier"},
+        {"ContractType", "STORE", "Store"},
+        {"ContractType", "customer", "Customer"},
+    };
+    for (const auto& c : cases) {
+        const std::string element = c.element;
+        const auto ticket =
+            Read<CVQObjectTicket>("<Ticket><" + element + ">" + c.read + "</" + element + "></Ticket>");
+        EXPECT_THAT(Written(*ticket), HasSubstr("<" + element + ">" + c.written + "</" + element + ">"))
+            << c.read;
+    }
+
     char* text = nullptr;
     EXPECT_TRUE(TicketStateTypeToString(ETicketStateType::Open, text));
     EXPECT_STREQ(text, "Open");
@@ -358,8 +406,10 @@ TEST_F(TicketTest, VATSummary) {
     EXPECT_FALSE(vat->VATID().HasValue() || vat->VATValue().HasValue() || vat->VATTurnover().HasValue());
     EXPECT_EQ(Written(*vat), "<VAT>2.5</VAT>");
 
-    ASSERT_TRUE(vat->DeSerializeFromString(R"(<VAT><x VATID="4" VATValue="0.5"/></VAT>)"));
+    ASSERT_TRUE(vat->DeSerializeFromString(R"(<VAT><x VATID="4" VATValue="0.5" VATTurnover="6.5"/></VAT>)"));
     EXPECT_EQ(vat->VATID(), 4);
+    EXPECT_EQ(vat->VATValue(), 0.5);
+    EXPECT_EQ(vat->VATTurnover(), 6.5);
     Refuse<CVQObjectTicketVAT>(R"(<VAT VATID="four">1</VAT>)");
 }
 
