@@ -40,6 +40,7 @@ TEST_F(WirePaymentRecord, PaymentMethodOddities) {
     EXPECT_FALSE(method->DefaultAmount().HasValue());
     EXPECT_FALSE(method->KeyNo().HasValue());
     EXPECT_FALSE(method->Storage().HasValue());
+    EXPECT_THAT(method->ErrorMsg(), HasSubstr("DefaultAmount"));
     EXPECT_THAT(TakeLog(),
                 ElementsAre("4 ScaleCorvask.CPaymentMethod_STD: DefaultAmount in PaymentMethod can "
                             "not be realized: Half\n"));
