@@ -27,6 +27,9 @@ TEST_F(WirePaymentRecord, PaymentMethodTravels) {
     EXPECT_EQ(method->MinAmount(), 0.5);
     EXPECT_TRUE(method->Enabled().HasValue() && method->Enabled());
     EXPECT_TRUE(method->AllowInRefundMode().HasValue() && method->AllowInRefundMode());
+    EXPECT_TRUE(method->AllowChange().HasValue() && method->AllowChange());
+    EXPECT_TRUE(method->AllowGroupInPrinting().HasValue() && !method->AllowGroupInPrinting());
+    EXPECT_TRUE(method->AllowInTopUp().HasValue() && !method->AllowInTopUp());
 }
 
 TEST_F(WirePaymentRecord, PaymentMethodOddities) {
