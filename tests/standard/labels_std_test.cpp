@@ -80,6 +80,24 @@ TEST_F(LabelWireFormsTest, UnknownSymbologyLogsItsErrorText) {
     EXPECT_THAT(TakeLog(), ElementsAre("4 ScaleCorvask.CBarcode_STD: " + message));
 }
 
+TEST_F(LabelWireFormsTest, BarcodeKeepsWhatTheWireDoesNotCarry) {
+    const auto barcode = New<CBarcode_STD>();
+    barcode->Symbology(EBarcodeSymbologyType(25));
+    barcode->Parity(EBarcodeParity::Reverse);
+    barcode->CountShift(7);
+    barcode->BarcodeElements()->push_back(CVQObjectBarcodeElement::CreateInstance());
+    ASSERT_TRUE(barcode->DeSerializeFromString("<Barcode><Definition>QQQ&gt;N2</Definition></Barcode>"));
+
+    EXPECT_EQ(barcode->WeightShift(), 2);
+    EXPECT_EQ(barcode->CountShift(), 7);
+    EXPECT_EQ(barcode->Parity(), EBarcodeParity::Reverse);
+    EXPECT_EQ(barcode->BarcodeElements()->size(), 1U);
+    EXPECT_EQ(Written(*barcode), "<Barcode><ID/><Definition>QQQ&gt;N2&gt;Q7</Definition></Barcode>");
+    EXPECT_STREQ(barcode->ErrorMsg(), "");
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("4 ScaleCorvask.CBarcode_STD: Symbology in Barcode is not valid: 25!\n"));
+}
+
 TEST_F(LabelWireFormsTest, NutritionAlwaysWritesItsWrappers) {
     RoundTrip<CNutrition_STD>(R"(
         <NutritionInformation>
@@ -100,6 +118,32 @@ TEST_F(LabelWireFormsTest, NutritionAlwaysWritesItsWrappers) {
         <NutritionInformation>
           <ID>7</ID><ServingLines Action="Create"/><NutrientNames Action="Create"/><NutrientLines Action="Create"/>
         </NutritionInformation>)"));
+}
+
+TEST_F(LabelWireFormsTest, NutritionTakesEntriesOnlyInsideTheirWrappers) {
+    const auto nutrition = Read<CNutrition_STD>(R"(
+        <NutritionInformation>
+          <NutrientName>Loose</NutrientName>
+          <NutrientNames><nutrientname>Lower</nutrientname><NutrientName>Iron</NutrientName></NutrientNames>
+          <NutrientLines><NutrientLine>First</NutrientLine></NutrientLines>
+          <NutrientLines><NutrientLine>Second</NutrientLine><nutrientline>Lower</nutrientline></NutrientLines>
+          <ServingLines><ServingSize>40</ServingSize></ServingLines>
+          <servinglines><ServingSize>50</ServingSize></servinglines>
+        </NutritionInformation>)");
+    ASSERT_EQ(nutrition->NutrientNames()->size(), 1U);
+    EXPECT_STREQ(nutrition->NutrientNames()->at(0)->Value(), "Iron");
+    ASSERT_EQ(nutrition->NutrientLines()->size(), 1U);
+    EXPECT_STREQ(nutrition->NutrientLines()->at(0)->Value(), "Second");
+    EXPECT_THAT(Written(*nutrition),
+                HasSubstr(R"(<ServingLines Action="Create"><ServingSize>50</ServingSize>)"
+                          "</ServingLines>"));
+
+    // Without wrappers, a further document leaves the lists as they are.
+    ASSERT_TRUE(nutrition->DeSerializeFromString("<NutritionInformation><ID>2</ID></NutritionInformation>"));
+    EXPECT_EQ(nutrition->NutrientNames()->size(), 1U);
+    EXPECT_EQ(nutrition->NutrientLines()->size(), 1U);
+    ASSERT_NE(nutrition->ServingLines(), nullptr);
+    EXPECT_EQ(nutrition->ServingLines()->ServingSize()->size(), 1U);
 }
 
 TEST_F(LabelWireFormsTest, PrivateBatchBecomesAPublicOne) {
@@ -128,6 +172,30 @@ TEST_F(LabelWireFormsTest, PublicBatchMindsCaseAndFillsGaps) {
 
     EXPECT_THAT(Written(*batch), testing::AllOf(HasSubstr("<ShortCode/>"),
                                                 HasSubstr(R"(<Field Header="Remark">Organic</Field>)")));
+}
+
+TEST_F(LabelWireFormsTest, BatchLinesComeOnlyFromTheLatestWrapper) {
+    const auto batch = Read<CPrivateTraceInfo_STD>(R"(
+        <TraceInfo>
+          <Field>Loose</Field>
+          <Fields><Field Index="1">Old</Field></Fields>
+          <ControlData><Limit>1</Limit></ControlData>
+          <FIELDS><field Index="2" Language="xx">Farm</field><Field Index="3" Language="deu">Hof</Field></FIELDS>
+          <controldata><Limit>2</Limit></controldata>
+        </TraceInfo>)");
+    ASSERT_EQ(batch->Descriptions()->size(), 2U);
+    EXPECT_STREQ(batch->Descriptions()->at(0)->Text(), "Farm");
+    EXPECT_FALSE(batch->Descriptions()->at(0)->Language().HasValue());
+    EXPECT_EQ(batch->Descriptions()->at(1)->Language(), ELanguage::German);
+    EXPECT_EQ(batch->ControlData()->Limit(), 2);
+    EXPECT_THAT(TakeLog(), ElementsAre("4 ScaleCorvask.CTraceInfo_Field_STD: Language in Field can not be "
+                                       "realized: xx\n"));
+
+    batch->Descriptions()->at(1)->Language(ELanguage(4));
+    EXPECT_THAT(Written(*batch), HasSubstr(R"(<Field Index="3" Header="Remark">Hof</Field>)"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("4 ScaleCorvask.CTraceInfo_Field_STD: Language in Field is not valid: 4!\n"));
+    Refuse<CPrivateTraceInfo_STD>(R"(<TraceInfo><Fields><Field Index="one"/></Fields></TraceInfo>)");
 }
 
 } // namespace

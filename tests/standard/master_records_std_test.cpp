@@ -78,6 +78,7 @@ TEST_F(WireMasterRecord, UnknownTextsAreLoggedAndReadingGoesOn) {
     const auto match =
         Read<CBarcodeMatch_STD>("<BarcodeMatch><BookMode>Never</BookMode><ID>1</ID></BarcodeMatch>");
     EXPECT_EQ(match->BarcodeMatchID(), 1);
+    EXPECT_THAT(match->ErrorMsg(), HasSubstr("BookMode"));
     const auto discount = Read<CDiscount_STD>("<Discount><Type>Percentage</Type></Discount>");
     EXPECT_FALSE(discount->Type().HasValue());
     EXPECT_STREQ(discount->ErrorMsg(), "");

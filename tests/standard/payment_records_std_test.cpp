@@ -27,6 +27,9 @@ TEST_F(WirePaymentRecord, PaymentMethodTravels) {
     EXPECT_EQ(method->MinAmount(), 0.5);
     EXPECT_TRUE(method->Enabled().HasValue() && method->Enabled());
     EXPECT_TRUE(method->AllowInRefundMode().HasValue() && method->AllowInRefundMode());
+    EXPECT_TRUE(method->AllowChange().HasValue() && method->AllowChange());
+    EXPECT_TRUE(method->AllowGroupInPrinting().HasValue() && !method->AllowGroupInPrinting());
+    EXPECT_TRUE(method->AllowInTopUp().HasValue() && !method->AllowInTopUp());
 }
 
 TEST_F(WirePaymentRecord, PaymentMethodOddities) {
@@ -40,6 +43,7 @@ TEST_F(WirePaymentRecord, PaymentMethodOddities) {
     EXPECT_FALSE(method->DefaultAmount().HasValue());
     EXPECT_FALSE(method->KeyNo().HasValue());
     EXPECT_FALSE(method->Storage().HasValue());
+    EXPECT_THAT(method->ErrorMsg(), HasSubstr("DefaultAmount"));
     EXPECT_THAT(TakeLog(),
                 ElementsAre("4 ScaleCorvask.CPaymentMethod_STD: DefaultAmount in PaymentMethod can "
                             "not be realized: Half\n"));

@@ -13,9 +13,12 @@
 #include <vqrecords/standard/payment_method_std.h>
 #include <vqrecords/standard/preset_std.h>
 #include <vqrecords/standard/promotion_rule_std.h>
+#include <vqrecords/standard/registration_std.h>
 #include <vqrecords/standard/tare_std.h>
 #include <vqrecords/standard/tax_rule_std.h>
 #include <vqrecords/standard/tender_std.h>
+#include <vqrecords/standard/ticket_payment_std.h>
+#include <vqrecords/standard/ticket_std.h>
 #include <vqrecords/standard/user_std.h>
 
 #include <string_view>
@@ -55,6 +58,9 @@ static_assert(Tagged<CPromotionRule_STD>("PromotionRule"));
 static_assert(Tagged<CTare_STD>("Tare"));
 static_assert(Tagged<CTaxRule_STD>("TaxRule"));
 static_assert(Tagged<CTender_STD>("Tender"));
+static_assert(Tagged<CTicket_Payment_STD>("Payment"));
+static_assert(Tagged<CTicket_Registration_STD>("Registration"));
+static_assert(Tagged<CTicket_STD>("Ticket"));
 static_assert(Tagged<CUser_STD>("User"));
 
 using WireTags = DocumentTest;
