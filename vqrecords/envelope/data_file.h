@@ -30,7 +30,8 @@ public:
     /// count towards the window.
     bool DeSerializeFromFilePiece(const char* path, std::uint32_t start, std::uint32_t count);
 
-    /// The number of elements under the root, records or not. Keeps none of them.
+    /// The number of elements under the root, records or not, or `kUnreadable`. Keeps none of them; a
+    /// "Data" root releases the held records, as in every read.
     int ReadDataCount(const char* path);
 
     void OnStartElement(const char* name) override;

@@ -34,11 +34,19 @@ TEST_F(DeviceDefaultsTest, NewRecordsWriteTheirDefaults) {
         {Written(*New<CVQObjectFirmware>()),
          "<Firmware><FileFormat/><RestoreInit/><FileHandling/><CheckImageVersion/><RefreshTwice/>"
          "<SyncDeviceTime/><ClearData/><DeleteFlag/><ReadOnlyFlag/></Firmware>"},
+        {Written(*New<CVQObjectDeviceStatus>()),
+         "<DeviceStatus><PluRecords/><ETRecords/><GraphicRecords/><NFRecords/><FlowRecords/><LabelRecords/>"
+         "<BarcodeRecords/><TraceInfoRecords/><PTraceInfoRecords/><RemotePort/><DataServerPort/>"
+         "<SPTimeRecords/><SPTimeCapacity/><SPPluRecords/><SPPluCapacity/><CurrentPrintMiles/><PluCapacity/>"
+         "<ETCapacity/><GraphicCapacity/><NFCapacity/><FlowCapacity/><BarcodeCapacity/><TraceInfoCapacity/>"
+         "<PTraceInfoCapacity/><LabelCapacity/><PresetKeyImageMissed/><DeleteFlag/><ReadOnlyFlag/>"
+         "</DeviceStatus>"},
         {Written(*New<CVQObjectDeviceTime>()),
          "<DeviceTime><DeviceTime/><DeleteFlag/><ReadOnlyFlag/></DeviceTime>"},
         {Written(*New<CVQObjectCheckOnline>()),
          "<CheckOnline><Status>0</Status><DeleteFlag/><ReadOnlyFlag/></CheckOnline>"},
         {Written(*New<CVQObjectCheckOnlineDetail>()), "<Detail><Type>0</Type><Status>0</Status></Detail>"},
+        {Written(*New<CVQObjectExecute>()), "<Execute><DeleteFlag/><ReadOnlyFlag/></Execute>"},
         {Written(*New<CVQObjectQuib>()), "<Quib><DeleteFlag/><ReadOnlyFlag/></Quib>"},
         {Written(*New<CVQObjectUser>()),
          "<User><ID/><Password/><Fix/><VendorKey/><DeleteFlag/><ReadOnlyFlag/></User>"},

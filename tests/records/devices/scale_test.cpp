@@ -171,6 +171,11 @@ TEST_F(ScaleTest, OnlineCheckTakesTheExactlyNamedDetailsOfTheLastWrapper) {
           </Details>
           <DeleteFlag/><ReadOnlyFlag/>
         </CheckOnline>)"));
+
+    // Without a wrapper, a new reading keeps the details.
+    ASSERT_TRUE(check->DeSerializeFromString("<CheckOnline><Status>4</Status></CheckOnline>"));
+    EXPECT_EQ(check->Status(), 4);
+    EXPECT_EQ(check->Details()->size(), 2u);
 }
 
 } // namespace
