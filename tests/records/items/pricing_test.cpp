@@ -317,6 +317,19 @@ TEST_F(PricingAndTextTest, ClassificationQuirks) {
               "<deleteflag>true</deleteflag></Department>"}),
          {"<Department><ID/><TraceablityFlag/><LocalStoreID>7</LocalStoreID>"
           "<DeleteFlag>true</DeleteFlag><ReadOnlyFlag/></Department>"}},
+        {"an item group takes every name in any case, the flag's odd spelling included",
+         Reread<CVQObjectItemGroup>({"<ItemGroup><id>1</id><departmentid>2</departmentid><name>N</name>"
+                                     "<traceablityflag>true</traceablityflag><traceinfoid>T</traceinfoid>"
+                                     "</ItemGroup>"}),
+         {"<ItemGroup><ID>1</ID><DepartmentID>2</DepartmentID><Name>N</Name>"
+          "<TraceablityFlag>true</TraceablityFlag><TraceInfoID>T</TraceInfoID>" +
+          kFlags + "</ItemGroup>"}},
+        {"so does a national code, also for the child named like itself",
+         Reread<CVQObjectItemNationalCode>({"<ItemNationalCode><plu>5</plu><itemgroupid>6</itemgroupid>"
+                                            "<itemnationalcode>400</itemnationalcode></ItemNationalCode>"}),
+         {"<ItemNationalCode><PLU>5</PLU><DepartmentID/><ItemGroupID>6</ItemGroupID>"
+          "<ItemNationalCode>400</ItemNationalCode>" +
+          kFlags + "</ItemNationalCode>"}},
         {"an item group takes tax rules only inside their wrapper, and keeps them without one",
          Reread<CVQObjectItemGroup>(
              {"<ItemGroup><TaxRuleIDs><TaxRuleID>1</TaxRuleID></TaxRuleIDs></ItemGroup>",
