@@ -6,6 +6,8 @@
 #include <vqrecords/records/sales/ticket_payment.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -253,6 +255,65 @@ TEST_F(PaymentTest, AllowCancelMayComeAsAFlag) {
                             "realized: Maybe\n"));
 }
 
+/// Sets an enumerated field of a payment method from its number.
+template <class Enum>
+std::function<void(CVQObjectPaymentMethod&, int)>
+SetterOf(void (CVQObjectPaymentMethod::*set)(CNullable<Enum>)) {
+    return [set](CVQObjectPaymentMethod& method, int value) { (method.*set)(static_cast<Enum>(value)); };
+}
+
+TEST_F(PaymentTest, EveryPaymentMethodTextStandsForItsValue) {
+    using Method = CVQObjectPaymentMethod;
+    const std::map<std::string, std::function<void(Method&, int)>> setters = {
+        {"AmountInputType", SetterOf(&Method::AmountInputType)},
+        {"DefaultAmount", SetterOf(&Method::DefaultAmount)},
+        {"AllowCancel", SetterOf(&Method::AllowCancel)},
+        {"DriverName", SetterOf(&Method::DriverName)},
+        {"PasswordInputType", SetterOf(&Method::PasswordInputType)},
+        {"CardNoType", SetterOf(&Method::CardNoType)},
+        {"Storage", SetterOf(&Method::Storage)},
+    };
+    const struct {
+        const char* element;
+        int value;
+        const char* text;
+    } cases[] = {
+        {"AmountInputType", 0, "LimitedFreeInput"},
+        {"AmountInputType", 1, "FreeInput"},
+        {"AmountInputType", 2, "FixToOpenAmount"},
+        {"DefaultAmount", 0, "Zero"},
+        {"DefaultAmount", 1, "OpenAmount"},
+        {"AllowCancel", 0, "No"},
+        {"AllowCancel", 1, "Allow Modify"},
+        {"AllowCancel", 2, "Allow Delete"},
+        {"AllowCancel", 3, "Allow Modify and Delete"},
+        {"DriverName", 0, "RFID Balance"},
+        {"DriverName", 1, "IC Balance"},
+        {"DriverName", 2, "Magnet Balance"},
+        {"DriverName", 3, "RED Payment"},
+        {"DriverName", 4, "Social Payment"},
+        {"DriverName", 5, "Union Payment"},
+        {"PasswordInputType", 0, "None"},
+        {"PasswordInputType", 1, "CardReader"},
+        {"CardNoType", 0, "String"},
+        {"CardNoType", 1, "Integer"},
+        {"Storage", 0, "Server"},
+        {"Storage", 1, "Card"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string element = std::string("<") + c.element + ">" + c.text + "</" + c.element + ">";
+        const auto method = New<Method>();
+        setters.at(c.element)(*method, c.value);
+        EXPECT_THAT(Written(*method), HasSubstr(element));
+
+        // Read in capitals, the text comes back as the same value.
+        const auto read = Read<Method>(std::string("<PaymentMethod><") + c.element + ">" + Shouted(c.text) +
+                                       "</" + c.element + "></PaymentMethod>");
+        EXPECT_THAT(Written(*read), HasSubstr(element));
+    }
+}
+
 TEST_F(PaymentTest, PaymentMethodTexts) {
     const auto method = New<CVQObjectPaymentMethod>();
     method->DriverName(EPaymentDriverName::UnionPayment);
@@ -305,10 +366,13 @@ TEST_F(PaymentTest, Tender) {
         <CurrencySymbol>€</CurrencySymbol><LocalStoreID>S</LocalStoreID><CWANID>W</CWANID>
         <DeleteFlag>false</DeleteFlag><ReadOnlyFlag>true</ReadOnlyFlag></Tender>)");
     EXPECT_EQ(tender->TenderID(), 1);
+    EXPECT_STREQ(tender->Description(), "Euro");
     EXPECT_STREQ(tender->ShortName(), "EUR");
     EXPECT_EQ(tender->Decimals(), 2);
+    EXPECT_EQ(tender->ExchangeRate(), 7.5);
     EXPECT_EQ(tender->Resolution(), 5);
     EXPECT_EQ(tender->CurrencyPosition(), ECurrencyPositionType::Postfix);
+    EXPECT_STREQ(tender->CurrencySymbol(), "€");
 
     // Its own names must be spelled exactly; the tail and the position may come in any case.
     ASSERT_TRUE(tender->DeSerializeFromString(R"(<Tender>
@@ -326,6 +390,8 @@ TEST_F(PaymentTest, Tender) {
     EXPECT_THAT(
         TakeLog(),
         ElementsAre("4 Tavrin.CVQObjectTender: CurrencyPosition in Tender can not be realized: Above\n"));
+    tender->CurrencyPosition(ECurrencyPositionType::Prefix);
+    EXPECT_THAT(Written(*tender), HasSubstr("<CurrencyPosition>Prefix</CurrencyPosition>"));
     tender->CurrencyPosition(static_cast<ECurrencyPositionType>(2));
     EXPECT_THAT(Written(*tender), HasSubstr("<Resolution>5</Resolution><CurrencySymbol>"));
     EXPECT_THAT(TakeLog(),

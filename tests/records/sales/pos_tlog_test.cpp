@@ -19,17 +19,35 @@ TEST_F(PosTLogTest, WholeLineSurvivesReadCopyAndWrite) {
         <UploadTIme>2024-03-05T09:00:00</UploadTIme><LocalStoreID>S</LocalStoreID><CWANID>W</CWANID>
         <DeleteFlag>false</DeleteFlag><ReadOnlyFlag>true</ReadOnlyFlag></PosTLog>)");
     EXPECT_STREQ(line->StoreNo(), "0012");
+    EXPECT_STREQ(line->TradeNo(), "T1");
+    EXPECT_EQ(At(2024, 3, 5, 8, 9, 10), line->TradeTime());
+    EXPECT_EQ(line->PluNo(), 2);
+    EXPECT_STREQ(line->ArticleNo(), "A3");
+    EXPECT_STREQ(line->PluName(), "Pears");
     EXPECT_STREQ(line->CategoryNo(), "C4");
     EXPECT_STREQ(line->CategoryName(), "Fruit");
+    EXPECT_STREQ(line->Specs(), "1kg");
+    EXPECT_STREQ(line->SaleType(), "Sales");
+    EXPECT_EQ(line->Quantity(), 1.5);
     EXPECT_EQ(line->TotalPrice(), 5.5);
     EXPECT_EQ(line->Amount(), 6.5);
     EXPECT_EQ(line->DiscountAmount(), 0.5);
     EXPECT_EQ(line->DiscountPercent(), 10);
     EXPECT_EQ(line->UnitPrice(), 3.5);
     EXPECT_EQ(line->OldPrice(), 4.5);
+    EXPECT_STREQ(line->Vendor(), "V");
+    EXPECT_STREQ(line->ShopAssist(), "Bo");
     EXPECT_STREQ(line->CounterNo(), "K5");
+    EXPECT_STREQ(line->CounterName(), "Deli");
     EXPECT_STREQ(line->TradeMarkNo(), "M6");
+    EXPECT_STREQ(line->TradeMarkName(), "Acme");
+    EXPECT_STREQ(line->DiscountBenefitType(), "Club");
+    EXPECT_STREQ(line->OfflineTrade(), "Y");
     EXPECT_EQ(At(2024, 3, 5, 9), line->UploadTime());
+    EXPECT_STREQ(line->LocalStoreID(), "S");
+    EXPECT_STREQ(line->CWANID(), "W");
+    EXPECT_EQ(line->DeleteFlag(), false);
+    EXPECT_EQ(line->ReadOnlyFlag(), true);
     EXPECT_EQ(line->DataType(), EDataType::PosTLog);
 
     ASSERT_TRUE(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <string>
 
 // Documents that the tests of tickets and of their parts share, every field set and each to a value of
@@ -131,3 +132,10 @@ inline const std::string kFullPayment = R"(
       <ManualConfirmFlag>21</ManualConfirmFlag>
       <TradeNo>TN</TradeNo>
     </Payment>)";
+
+/// The text in capitals, as a device that ignores case may send it.
+inline std::string Shouted(std::string text) {
+    for (char& letter : text)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return text;
+}

@@ -261,6 +261,51 @@ TEST_F(TicketTest, SalesTypeTexts) {
     EXPECT_EQ(type, ETicketType::InvalidOperation);
 }
 
+TEST_F(TicketTest, EveryTicketTypeHasItsText) {
+    const struct {
+        int value;
+        const char* text;
+    } cases[] = {
+        {0, "Sales"},
+        {1, "SubTotal"},
+        {2, "CashIn"},
+        {3, "CashOut"},
+        {4, "SumOut"},
+        {9, "InvalidOperation"},
+        {10, "PowerOn"},
+        {11, "PowerOff"},
+        {50, "InventoryOrder"},
+        {60, "InventoryReceive"},
+        {90, "InventorySendOut"},
+        {110, "InventorySettle"},
+        {200, "SelfService"},
+        {210, "Prepack"},
+        {300, "Refund"},
+        {400, "TopUp"},
+        {500, "ReWrap"},
+        {600, "WriteOff"},
+        {99999, "RequestStatus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        char* text = nullptr;
+        EXPECT_TRUE(TicketTypeToString(static_cast<ETicketType>(c.value), text));
+        EXPECT_STREQ(text, c.text);
+        delete[] text;
+
+        CNullable<ETicketType> parsed;
+        EXPECT_TRUE(ParseTicketType(Shouted(c.text).c_str(), parsed));
+        EXPECT_EQ(parsed, static_cast<ETicketType>(c.value));
+    }
+
+    CNullable<ETicketType> parsed = ETicketType::Refund;
+    EXPECT_FALSE(ParseTicketType("Return", parsed));
+    EXPECT_FALSE(parsed.HasValue());
+    auto type = ETicketType::TopUp;
+    EXPECT_FALSE(StringToTicketType("Return", type));
+    EXPECT_EQ(type, ETicketType::TopUp);
+}
+
 TEST_F(TicketTest, StateAndContractTexts) {
     const struct {
         const char* element;
