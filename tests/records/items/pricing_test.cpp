@@ -525,6 +525,9 @@ TEST_F(PricingAndTextTest, ExtraTextSortsItsOwnLinesWhenItWritesThem) {
     EXPECT_FALSE(ETCompLess()(one, none));
     EXPECT_TRUE(ETCompGreater()(one, none));
     EXPECT_FALSE(ETCompGreater()(none, none));
+    // A host's own sort of a list with a null line counts it as a line without an index.
+    EXPECT_TRUE(ETCompLess()(nullptr, one));
+    EXPECT_FALSE(ETCompGreater()(nullptr, none));
 }
 
 TEST_F(PricingAndTextTest, StoreTextQuirks) {

@@ -12,8 +12,17 @@ VQ_FORM(CVQObjectETText) {
     };
 }
 
+namespace {
+
+// A host may sort a list that holds null entries: they count as lines without an index.
+int IndexOf(const CVQObjectETText* line) {
+    return line ? line->Index().GetValueOrDefault() : 0;
+}
+
+} // namespace
+
 bool ETCompLess::operator()(const CVQObjectETText* a, const CVQObjectETText* b) const {
-    return a->Index().GetValueOrDefault() < b->Index().GetValueOrDefault();
+    return IndexOf(a) < IndexOf(b);
 }
 
 bool ETCompGreater::operator()(const CVQObjectETText* a, const CVQObjectETText* b) const {
