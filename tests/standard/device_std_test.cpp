@@ -36,6 +36,16 @@ TEST_F(DeviceWireTest, UnknownOrIncompleteModulesFillNothing) {
     EXPECT_EQ(Written(*New<CVQObjectDeviceStatus>(*status)), Written(*New<CVQObjectDeviceStatus>()));
 }
 
+// The kind and version of a module pair up while one element is read; a copy takes neither.
+TEST_F(DeviceWireTest, ACopyStartsWithoutTheAttributesReadSoFar) {
+    const auto status = Read<CDeviceStatus_STD>("<Modules Type='Printer'/>");
+    const auto copy = New<CDeviceStatus_STD>(*status);
+    ASSERT_TRUE(copy->DeSerializeFromString("<Modules SoftwareVersion='2.1'/>"));
+    EXPECT_EQ(copy->PrinterVersion(), nullptr);
+    ASSERT_TRUE(status->DeSerializeFromString("<Modules SoftwareVersion='2.1'/>"));
+    EXPECT_STREQ(status->PrinterVersion(), "2.1");
+}
+
 TEST_F(DeviceWireTest, ApplicationReportIsReadToItsLastLineAndNeverWritten) {
     const auto status = Read<CDeviceStatus_STD>(
         "<ModuleInformation Type='Main' SoftwareVersion='7'>DeviceType = Orrin\nDeviceNo =  12 \r\n"
@@ -106,6 +116,29 @@ TEST_F(DeviceWireTest, FirmwareTravelsAsItsContentAlone) {
     const auto firmware = Read<CFirmware_STD>("<Firmware>QUJD<FileFormat>x</FileFormat></Firmware>");
     firmware->DataFile("image.bin");
     EXPECT_EQ(Written(*firmware), "<Firmware>QUJD</Firmware>");
+}
+
+// A scale's image is sent whole: tens of megabytes of base64 in one text, through a file both ways.
+TEST_F(DeviceWireTest, FirmwareOfTensOfMegabytesSurvivesByteForByte) {
+    const std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string content;
+    for (std::size_t line = 0; content.size() < (24u << 20); ++line) {
+        for (std::size_t i = 0; i < 76; ++i)
+            content += digits[(line * 31 + i * 7) % digits.size()];
+        content += "\r\n";
+    }
+    content += "QUI=";
+
+    const TemporaryFolder folder;
+    const std::string path = folder.Path("image.xml");
+    const auto firmware = New<CFirmware_STD>();
+    firmware->FileContent(content.c_str());
+    ASSERT_TRUE(firmware->SerializeToFile(path.c_str()));
+
+    const auto received = New<CFirmware_STD>();
+    ASSERT_TRUE(received->DeSerializeFromFile(path.c_str())) << sax.ErrorMsg();
+    ASSERT_NE(received->FileContent(), nullptr);
+    EXPECT_TRUE(received->FileContent() == content);
 }
 
 } // namespace
