@@ -34,27 +34,6 @@ TEST_F(WirePreset, KeyTravelsWithItsPlaceAsOneText) {
     EXPECT_FALSE(page->KeyCount().HasValue());
 }
 
-// A page or key that a host gives a tag of its own knows its element by the class's tag alone, as the plain
-// records do: under the host's tag its titles are kept, under "PresetPage" and "PresetKey" replaced.
-TEST_F(WirePreset, OwnElementIsKnownByTheClassTagAlone) {
-    struct Page : CPresetDefinition_PresetPage_STD {
-        explicit Page(CVQXMLSAX* parser) : CPresetDefinition_PresetPage_STD(parser) { Tag("Seite"); }
-    } page(&sax);
-    struct Key : CPresetDefinition_PresetKey_STD {
-        explicit Key(CVQXMLSAX* parser) : CPresetDefinition_PresetKey_STD(parser) { Tag("Taste"); }
-    } key(&sax);
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(page.DeSerializeFromString("<Seite><Title/></Seite>"));
-        ASSERT_TRUE(key.DeSerializeFromString("<Taste><Title/></Taste>"));
-    }
-    EXPECT_EQ(page.Title()->size(), 2u);
-    EXPECT_EQ(key.Title()->size(), 2u);
-
-    ASSERT_TRUE(page.DeSerializeFromString("<PresetPage><Title/></PresetPage>"));
-    ASSERT_TRUE(key.DeSerializeFromString("<presetkey><Title/></presetkey>"));
-    EXPECT_EQ(page.Title()->size() + key.Title()->size(), 2u);
-}
-
 TEST_F(WirePreset, LevelBelowOneIsWrittenAsOne) {
     const struct {
         CNullable<int> level;

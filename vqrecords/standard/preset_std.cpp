@@ -45,11 +45,12 @@ void KeepWireLevel(CVQObjectPresetKey& key) {
 } // namespace
 
 VQ_FORM(CPresetDefinition_PresetPage_STD) {
-    return {
+    return Table{
         Element("ID", &Self::m_PageID),       Element("Height", &Self::m_Height),
         Element("Width", &Self::m_Width),     Element("Type", &Self::m_Type),
         Element("Visible", &Self::m_Visible), Repeated(&Self::m_Title),
-    };
+    }
+        .AlsoUnderInstanceTag();
 }
 
 VQ_FORM(CPresetDefinition_PresetKey_STD) {
@@ -63,6 +64,7 @@ VQ_FORM(CPresetDefinition_PresetKey_STD) {
         Nested(&Self::m_Destination),
         Repeated(&Self::m_Title),
     }
+        .AlsoUnderInstanceTag()
         .BeforeOwnWrite(KeepWireLevel);
 }
 
