@@ -73,54 +73,6 @@ TEST_F(DeviceDefaultsTest, NewRecordsWriteTheirDefaults) {
         EXPECT_EQ(written, expected);
 }
 
-// A record made under a tag of the host's own still knows its element by the class's tag alone: under the
-// host's tag its lists are not emptied and its text is not taken. Its attributes are read all the same.
-TEST_F(DeviceDefaultsTest, OwnElementIsKnownByTheClassTagAlone) {
-    const auto scales = New<CVQObjectScales>("Devices");
-    ASSERT_TRUE(scales->DeSerializeFromString("<Devices><Scale/></Devices>"));
-    ASSERT_TRUE(scales->DeSerializeFromString("<Devices><Scale/></Devices>"));
-    EXPECT_EQ(scales->Scales()->size(), 2u);
-    ASSERT_TRUE(scales->DeSerializeFromString("<scales><Scale/></scales>"));
-    EXPECT_EQ(scales->Scales()->size(), 1u);
-
-    const auto rights = New<CVQObjectAccessRights>("Rights");
-    ASSERT_TRUE(rights->DeSerializeFromString(R"(<Rights><Domain Index="1"/><MenuNode/></Rights>)"));
-    ASSERT_TRUE(rights->DeSerializeFromString("<Rights><Function/></Rights>"));
-    EXPECT_EQ(Written(*rights), R"(<AccessRights><Domain Index="1"/><MenuNode/><Function/></AccessRights>)");
-
-    const auto node = New<CVQObjectAccessRightsMenuNode>("Node");
-    ASSERT_TRUE(node->DeSerializeFromString("<Node><MenuNode/></Node>"));
-    ASSERT_TRUE(node->DeSerializeFromString("<Node><MenuNode/></Node>"));
-    EXPECT_EQ(node->MenuNodes()->size(), 2u);
-
-    const auto domain = New<CVQObjectAccessRightsDomain>("Zone");
-    ASSERT_TRUE(domain->DeSerializeFromString(R"(<Zone Index="2">All day</Zone>)"));
-    EXPECT_EQ(domain->Index(), 2);
-    EXPECT_EQ(domain->Text(), nullptr);
-
-    const auto keyboard = New<CVQObjectPresetDefinition>("Keyboard");
-    ASSERT_TRUE(keyboard->DeSerializeFromString("<Keyboard><PresetPage/><PresetKey/></Keyboard>"));
-    ASSERT_TRUE(keyboard->DeSerializeFromString("<Keyboard><PresetPage/><PresetKey/></Keyboard>"));
-    EXPECT_EQ(keyboard->PresetPage()->size() + keyboard->PresetKey()->size(), 4u);
-
-    const auto page = New<CVQObjectPresetPage>("Page");
-    const auto key = New<CVQObjectPresetKey>("Key");
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(page->DeSerializeFromString("<Page><Title/></Page>"));
-        ASSERT_TRUE(key->DeSerializeFromString("<Key><Title/></Key>"));
-    }
-    EXPECT_EQ(page->Title()->size() + key->Title()->size(), 4u);
-
-    const auto destination = New<CVQObjectPresetKeyDestination>("Target");
-    ASSERT_TRUE(destination->DeSerializeFromString(R"(<Target DepartmentID="4">41</Target>)"));
-    EXPECT_EQ(destination->DepartmentID(), 4);
-    EXPECT_EQ(destination->Value(), nullptr);
-    const auto title = New<CVQObjectPresetTitle>("Caption");
-    ASSERT_TRUE(title->DeSerializeFromString(R"(<Caption Language="eng">Pear</Caption>)"));
-    EXPECT_EQ(title->Language(), ELanguage::English);
-    EXPECT_EQ(title->Value(), nullptr);
-}
-
 /// The kind of a copy of a record whose kind a host has changed to that of an item.
 template <class Record>
 EDataType CopiedKind() {

@@ -5,12 +5,13 @@
 using namespace vq;
 
 VQ_FORM(CVQObjectAccessRightsDomain) {
-    return {
+    return Table{
         Attribute("Index", &Self::m_Index),
         Attribute("Name", &Self::m_DomainName),
         Attribute("Password", &Self::m_Password),
         OwnText(&Self::m_Text),
-    };
+    }
+        .AlsoUnderInstanceTag();
 }
 
 VQ_FORM(CVQObjectAccessRightsFunction) {
@@ -22,19 +23,21 @@ VQ_FORM(CVQObjectAccessRightsFunction) {
 }
 
 VQ_FORM(CVQObjectAccessRightsMenuNode) {
-    return {
+    return Table{
         Attribute("Name", &Self::m_NodeName),
         Attribute("Number", &Self::m_Number),
         Attribute("LocalName", &Self::m_LocalName),
         Attribute("ADS", &Self::m_ADS),
         Repeated(&Self::m_MenuNodes),
-    };
+    }
+        .AlsoUnderInstanceTag();
 }
 
 VQ_FORM(CVQObjectAccessRights) {
-    return {
+    return Table{
         Repeated(&Self::m_Domains),
         Repeated(&Self::m_MenuNodes),
         Repeated(&Self::m_Functions),
-    };
+    }
+        .AlsoUnderInstanceTag();
 }

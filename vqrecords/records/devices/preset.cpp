@@ -5,17 +5,19 @@
 using namespace vq;
 
 VQ_FORM(CVQObjectPresetTitle) {
-    return {
+    return Table{
         Attribute("Language", &Self::m_Language).ErrorTextFromParser(),
         OwnText(&Self::m_Value),
-    };
+    }
+        .AlsoUnderInstanceTag();
 }
 
 VQ_FORM(CVQObjectPresetKeyDestination) {
-    return {
+    return Table{
         Attribute("DepartmentID", &Self::m_DepartmentID),
         OwnText(&Self::m_Value),
-    };
+    }
+        .AlsoUnderInstanceTag();
 }
 
 EnumTexts TextsOf(EPresetKeyType) {
@@ -39,7 +41,7 @@ bool ParsePresetKeyType(const char* text, CNullable<EPresetKeyType>& value) {
 }
 
 VQ_FORM(CVQObjectPresetKey) {
-    return {
+    return Table{
         Element("PageID", &Self::m_PageID),
         Element("Type", &Self::m_Type).ErrorTextFromParser(),
         Element("KeyNo", &Self::m_KeyNo),
@@ -51,11 +53,12 @@ VQ_FORM(CVQObjectPresetKey) {
         Element("ImageLocation", &Self::m_ImageLocation),
         Nested(&Self::m_Destination),
         Repeated(&Self::m_Title),
-    };
+    }
+        .AlsoUnderInstanceTag();
 }
 
 VQ_FORM(CVQObjectPresetPage) {
-    return {
+    return Table{
         Element("ID", &Self::m_PageID),
         Element("Height", &Self::m_Height),
         Element("Width", &Self::m_Width),
@@ -63,7 +66,8 @@ VQ_FORM(CVQObjectPresetPage) {
         Element("Visible", &Self::m_Visible),
         Element("KeyCount", &Self::m_KeyCount),
         Repeated(&Self::m_Title),
-    };
+    }
+        .AlsoUnderInstanceTag();
 }
 
 EnumTexts TextsOf(EPresetDefinitionType) {
@@ -80,10 +84,11 @@ bool ParsePresetDefinitionType(const char* text, CNullable<EPresetDefinitionType
 }
 
 VQ_FORM(CVQObjectPresetDefinition) {
-    return {
+    return Table{
         Attribute("Type", &Self::m_Type).ErrorTextFromParser(),
         Repeated(&Self::m_PresetPage),
         Repeated(&Self::m_PresetKey),
         Tail(),
-    };
+    }
+        .AlsoUnderInstanceTag();
 }

@@ -87,7 +87,7 @@ void CVQObjectScale::Configs(Settings* value) {
 }
 
 VQ_FORM(CVQObjectScales) {
-    return {Repeated(&Self::m_Scales).MatchCase()};
+    return Table{Repeated(&Self::m_Scales).MatchCase()}.AlsoUnderInstanceTag();
 }
 
 VQ_FORM(CVQObjectRoute) {
