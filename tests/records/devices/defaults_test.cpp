@@ -141,3 +141,24 @@ TEST_F(DeviceDefaultsTest, ConvertersKnowTheirQuirks) {
 }
 
 } // namespace
+
+namespace {
+
+// A device record made under a tag of the host's own knows its element by that tag, and by its class's tag.
+TEST_F(DeviceDefaultsTest, OwnElementIsKnownByTheInstanceTagToo) {
+    const auto scales = New<CVQObjectScales>("Devices");
+    ASSERT_TRUE(scales->DeSerializeFromString("<Devices><Scale/><Scale/></Devices>"));
+    ASSERT_TRUE(scales->DeSerializeFromString("<Devices><Scale/></Devices>"));
+    EXPECT_EQ(scales->Scales()->size(), 1u);
+    ASSERT_TRUE(scales->DeSerializeFromString("<scales><Scale/><Scale/></scales>"));
+    EXPECT_EQ(scales->Scales()->size(), 2u);
+
+    const auto title = New<CVQObjectPresetTitle>("Caption");
+    ASSERT_TRUE(title->DeSerializeFromString(R"(<Caption Language="eng">Pear</Caption>)"));
+    EXPECT_EQ(title->Language(), ELanguage::English);
+    EXPECT_STREQ(title->Value(), "Pear");
+    ASSERT_TRUE(title->DeSerializeFromString("<Title>Apple</Title>"));
+    EXPECT_STREQ(title->Value(), "Apple");
+}
+
+} // namespace
