@@ -23,7 +23,8 @@ public:
     static std::vector<std::string> Split(const std::string& text, const std::string& separator,
                                           bool keepEmpty, bool keepBlanks);
 
-    /// Removes blanks, tabs, line feeds and carriage returns from both ends.
+    /// Removes ASCII white space (blanks, tabs, line feeds, vertical tabs, form feeds and carriage returns)
+    /// from both ends.
     static std::string Trim(const std::string& text);
     static std::string TrimEnd(const std::string& text, const std::string& characters);
     static std::string ToUpper(const std::string& text);

@@ -134,8 +134,11 @@ void CXMLSAXObject::LeaveDocument() {
 }
 
 bool CXMLSAXObject::GetStrValue(const char* text, char** value) {
+    // Every text is a string, and an empty one is the absent string; only a missing target fails.
+    if (!value)
+        return false;
     COsString::Copy(text && *text ? text : nullptr, value);
-    return value != nullptr;
+    return true;
 }
 
 bool CXMLSAXObject::GetInt32Value(const char* text, int& value) {
