@@ -299,6 +299,12 @@ public:
         EXPECT_EQ(TailOf(xml), row.tail) << xml;
         EXPECT_THAT(xml, Not(HasSubstr("DataType")));
 
+        const std::string tag = row.tag;
+        EXPECT_EQ(static_cast<int>(Read<T>("<" + tag + "><DataType>60</DataType></" + tag + ">")
+                                       ->DataType()
+                                       .GetValueOrDefault()),
+                  row.kind);
+
         auto read = Read<T>(xml);
         if (std::string_view(row.tail).empty())
             return;
@@ -349,7 +355,31 @@ public:
                 static_cast<int>(vq::Owned<C>(fromNative(native.get()))->DataType().GetValueOrDefault()),
                 kept);
             EXPECT_EQ(static_cast<int>(vq::Make<C>(*made, nullptr)->DataType().GetValueOrDefault()), kept);
+            made->DataType(static_cast<EDataType>(row.kind));
+            WireTail(row, *made);
         }
+    }
+
+    /// The wire leaves out the flags, and the store and WAN of every record but a ticket; what it does not
+    /// carry keeps what the object holds.
+    template <class C>
+    void WireTail(const Row& row, C& made) {
+        made.LocalStoreID("L");
+        made.CWANID("C");
+        made.DeleteFlag(true);
+        made.ReadOnlyFlag(false);
+        const std::string xml = Written(made);
+        const bool ticket = std::is_same_v<C, CTicket_STD>;
+        EXPECT_EQ(TailOf(xml), ticket ? "LocalStoreID CWANID ..." : "") << xml;
+
+        const std::string tail = "<LocalStoreID>X</LocalStoreID><CWANID>Y</CWANID>"
+                                 "<DeleteFlag>false</DeleteFlag><ReadOnlyFlag>true</ReadOnlyFlag>";
+        EXPECT_TRUE(
+            made.DeSerializeFromString("<" + std::string(row.tag) + ">" + tail + "</" + row.tag + ">"));
+        EXPECT_STREQ(made.LocalStoreID(), ticket ? "X" : "L");
+        EXPECT_STREQ(made.CWANID(), ticket ? "Y" : "C");
+        EXPECT_EQ(made.DeleteFlag(), true);
+        EXPECT_EQ(made.ReadOnlyFlag(), false);
     }
 
     template <class T>
@@ -637,6 +667,81 @@ TEST_F(ClassShapes, EnvelopeAndDataFile) {
     EXPECT_EQ(T::CreateInstance(static_cast<const T*>(nullptr), &sax), nullptr);
     EXPECT_EQ(T::CreateInstance(static_cast<const T*>(nullptr), "Other", &sax), nullptr);
     Released(T::CreateInstance(ETransactionType::Item, &sax));
+}
+
+TEST_F(ClassShapes, OnlyScalesLabelFormatsAndTicketsLimitTheirNames) {
+    const std::string dataFile = "<DataFile>" + std::string(1025, 'f') + "</DataFile>";
+    const std::string deviceID = "<DeviceID>" + std::string(81, 'd') + "</DeviceID>";
+    const auto file = New<CVQObjectDatas>();
+    for (const char* tag : {"Scale",
+                            "Item",
+                            "ExtraText",
+                            "Barcode",
+                            "Advertisement",
+                            "ConfigValue",
+                            "Discount",
+                            "DeviceTime",
+                            "HeadingFoot",
+                            "Ingredients",
+                            "ItemGroup",
+                            "NutritionInformation",
+                            "PresetDefinition",
+                            "Tare",
+                            "Tender",
+                            "User",
+                            "TaxRule",
+                            "PrivateTraceInfo",
+                            "PublicTraceInfo",
+                            "Category",
+                            "Department",
+                            "Ticket",
+                            "RunningMessage",
+                            "CheckOnline",
+                            "GeneralLabelFormat",
+                            "Password",
+                            "PromotionRule",
+                            "LabelFormat",
+                            "File",
+                            "Firmware",
+                            "FastTender",
+                            "SpecialPrice",
+                            "PaymentMethod",
+                            "DeviceStatus",
+                            "StoreInfo",
+                            "BranchText",
+                            "Execute",
+                            "Directory",
+                            "MemberPrice",
+                            "Booth",
+                            "Allergy",
+                            "Quib",
+                            "BarcodeMatch",
+                            "ItemNationalCode",
+                            "TraceDescription",
+                            "AccessRights",
+                            "MarkUp",
+                            "TicketNo",
+                            "Market",
+                            "Delivery",
+                            "Supplier",
+                            "KACustomer",
+                            "PosTLog",
+                            "MarkDown"}) {
+        SCOPED_TRACE(tag);
+        const std::string open = std::string("<Data><") + tag + ">",
+                          close = std::string("</") + tag + "></Data>";
+        const std::string name = tag;
+        const bool fileLimited = name == "Scale" || name == "LabelFormat";
+        const bool deviceLimited = name == "Scale" || name == "Ticket";
+        EXPECT_EQ(file->DeSerializeFromString(open + dataFile + close), !fileLimited);
+        EXPECT_EQ(file->DeSerializeFromString(open + deviceID + close), !deviceLimited);
+        std::vector<std::string> expected;
+        if (fileLimited)
+            expected.push_back("5 Tavrin.CVQObject" + name + ": DataFile over length!\n");
+        if (deviceLimited)
+            expected.push_back("5 Tavrin.CVQObject" + name + ": DeviceID over length!\n");
+        EXPECT_EQ(TakeLog(), expected);
+    }
 }
 
 TEST_F(ClassShapes, TheBareDataBase) {
