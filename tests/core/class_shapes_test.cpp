@@ -669,6 +669,34 @@ TEST_F(ClassShapes, EnvelopeAndDataFile) {
     Released(T::CreateInstance(ETransactionType::Item, &sax));
 }
 
+TEST_F(ClassShapes, WireFormsMadeFromAnotherWireForm) {
+    const auto description = vq::Make<CDescription_STD>();
+    const auto rule = vq::Make<CPromotionRule_STD>();
+    const auto batch = vq::Make<CPrivateTraceInfo_STD>();
+    const auto check = [this](const Row& row, auto* made, auto* fromNull) {
+        const vq::Owned<std::remove_pointer_t<decltype(made)>> owned(made);
+        SCOPED_TRACE(row.name);
+        Common(row, *owned);
+        EXPECT_EQ(owned->Sax(), &sax);
+        EXPECT_EQ(fromNull, nullptr);
+    };
+    check(WIRE(CExtraText_STD, CVQObjectExtraText, "Description", 2),
+          CExtraText_STD::CreateInstance(*description, &sax),
+          CExtraText_STD::CreateInstance(static_cast<const CDescription_STD*>(nullptr), &sax));
+    check(WIRE(CHeadingFoot_STD, CVQObjectHeadingFoot, "Description", 8),
+          CHeadingFoot_STD::CreateInstance(*description, &sax),
+          CHeadingFoot_STD::CreateInstance(static_cast<const CDescription_STD*>(nullptr), &sax));
+    check(WIRE(CBranchText_STD, CVQObjectBranchText, "Description", 35),
+          CBranchText_STD::CreateInstance(*description, &sax),
+          CBranchText_STD::CreateInstance(static_cast<const CDescription_STD*>(nullptr), &sax));
+    check(WIRE(CSpecialPrice_STD, CVQObjectSpecialPrice, "PromotionRule", 31),
+          CSpecialPrice_STD::CreateInstance(*rule, &sax),
+          CSpecialPrice_STD::CreateInstance(static_cast<const CPromotionRule_STD*>(nullptr), &sax));
+    check(WIRE(CPublicTraceInfo_STD, CVQObjectPublicTraceInfo, "TraceInfo", 18),
+          CPublicTraceInfo_STD::CreateInstance(*batch, &sax),
+          CPublicTraceInfo_STD::CreateInstance(static_cast<const CPrivateTraceInfo_STD*>(nullptr), &sax));
+}
+
 TEST_F(ClassShapes, OnlyScalesLabelFormatsAndTicketsLimitTheirNames) {
     const std::string dataFile = "<DataFile>" + std::string(1025, 'f') + "</DataFile>";
     const std::string deviceID = "<DeviceID>" + std::string(81, 'd') + "</DeviceID>";
