@@ -5,6 +5,8 @@
 #include <vqrecords/standard/ticket_payment_std.h>
 #include <vqrecords/standard/ticket_std.h>
 
+#include <climits>
+
 using namespace VQOltrin;
 
 namespace {
@@ -652,6 +654,11 @@ TEST_F(WireSale, FlowNumberIsNeverCut) {
               "0006--0-0-00000000-000000-000001-000002-0003");
     EXPECT_EQ(FormatTicketFlowNo(12, "W", "", "S", At(2024, 12, 31, 23, 59, 58), -5, 1234567, 12345),
               "0012-W--S-20241231-235958--00005-1234567-12345");
+}
+
+TEST_F(WireSale, FlowNumberPadsSignedNumbersAsPrintfDoes) {
+    EXPECT_EQ(FormatTicketFlowNo(-7, "", "", "", At(99, 1, 2, 3, 4, 5), INT_MIN, 0, -1234),
+              "-007----00990102-030405--2147483648-000000--1234");
 }
 
 TEST_F(WireSale, TicketDiscountAndMember) {

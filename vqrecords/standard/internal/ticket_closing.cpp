@@ -5,21 +5,52 @@
 #include <vqrecords/standard/ticket_std.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
+#include <iterator>
 
 namespace VQOltrin {
+namespace {
 
+/// As printf's "%0*d" writes it: the minus sign counts towards the width.
+void AppendPadded(std::string& text, int value, int width) {
+    char digits[16];
+    const char* const end = std::to_chars(digits, std::end(digits), value).ptr;
+    const char* first = digits;
+    if (value < 0)
+        text += *first++;
+    const auto length = static_cast<int>(end - digits);
+    if (length < width)
+        text.append(static_cast<std::size_t>(width - length), '0');
+    text.append(first, end);
+}
+
+} // namespace
+
+// Every line of every ticket gets one, so it is put together by hand rather than by printf.
 std::string FormatTicketFlowNo(int kind, const char* cwanID, const char* localStoreID, const char* scaleID,
                                const CNullable<_STSystemTime>& date, int ticketNo, int subNo, int seqNo) {
     const _STSystemTime time = date.HasValue() ? date.GetValueOrDefault() : _STSystemTime{};
-    char head[16];
-    std::snprintf(head, sizeof head, "%04d", kind);
-    char tail[128];
-    std::snprintf(tail, sizeof tail, "%04d%02d%02d-%02d%02d%02d-%06d-%06d-%04d", time.Year, time.Month,
-                  time.Day, time.Hour, time.Minute, time.Second, ticketNo, subNo, seqNo);
-    return std::string(head) + "-" + vq::OrEmpty(cwanID) + "-" + (localStoreID ? localStoreID : "0") + "-" +
-           (scaleID ? scaleID : "0") + "-" + tail;
+    std::string text;
+    text.reserve(64);
+    AppendPadded(text, kind, 4);
+    ((text += '-') += vq::OrEmpty(cwanID)) += '-';
+    (text += localStoreID ? localStoreID : "0") += '-';
+    (text += scaleID ? scaleID : "0") += '-';
+    AppendPadded(text, time.Year, 4);
+    AppendPadded(text, time.Month, 2);
+    AppendPadded(text, time.Day, 2);
+    text += '-';
+    AppendPadded(text, time.Hour, 2);
+    AppendPadded(text, time.Minute, 2);
+    AppendPadded(text, time.Second, 2);
+    text += '-';
+    AppendPadded(text, ticketNo, 6);
+    text += '-';
+    AppendPadded(text, subNo, 6);
+    text += '-';
+    AppendPadded(text, seqNo, 4);
+    return text;
 }
 
 } // namespace VQOltrin
