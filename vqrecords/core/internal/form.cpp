@@ -1,10 +1,14 @@
 #include <vqrecords/core/internal/form.h>
 
+#include <cstring>
+
 namespace vq {
 namespace {
 
+// Documents nearly always spell a name as the row does, and the exact test is the quick one.
 bool IsNamed(const Row& row, const char* name) {
-    return row.matchCase ? row.name == name : EqualIgnoringCase(row.name.data(), name);
+    const bool same = std::strcmp(row.name.data(), name) == 0;
+    return same || (!row.matchCase && EqualIgnoringCase(row.name.data(), name));
 }
 
 } // namespace
