@@ -101,6 +101,18 @@ TEST_F(PresetTest, MessageElementSortsItsKeys) {
     EXPECT_TRUE(std::is_sorted(keys.rbegin(), keys.rend(), PresetKeyCompGreater()));
 }
 
+TEST_F(PresetTest, MessageElementKeepsTheKeysOfOnePlaceInTheirOrder) {
+    const std::string keys = TiedEntries([](int number, int key) {
+        return "<PresetKey><PageID>" + std::to_string(number) + "</PageID><Type/><Location>1,1," +
+               std::to_string(key) + "</Location></PresetKey>";
+    });
+    const auto keyboard =
+        Read<CVQOltrinPresetDefinition>("<PresetDefinition>" + keys + "</PresetDefinition>");
+    Written(*keyboard);
+    EXPECT_EQ(NumbersOf(*keyboard->PresetKey(), [](const CVQObjectPresetKey& key) { return key.PageID(); }),
+              TiedInOrder());
+}
+
 TEST_F(PresetTest, KeyOrderCountsANullKeyAsOneWhoseFieldsAreZero) {
     const auto blank = New<CVQObjectPresetKey>(), zero = New<CVQObjectPresetKey>();
     zero->KeyNo(0);
