@@ -101,6 +101,51 @@ TEST_F(PresetTest, MessageElementSortsItsKeys) {
     EXPECT_TRUE(std::is_sorted(keys.rbegin(), keys.rend(), PresetKeyCompGreater()));
 }
 
+TEST_F(PresetTest, MessageElementKeepsTheKeysOfOnePlaceInTheirOrder) {
+    const std::string keys = TiedEntries([](int number, int key) {
+        return "<PresetKey><PageID>" + std::to_string(number) + "</PageID><Type/><Location>1,1," +
+               std::to_string(key) + "</Location></PresetKey>";
+    });
+    const auto keyboard =
+        Read<CVQOltrinPresetDefinition>("<PresetDefinition>" + keys + "</PresetDefinition>");
+    Written(*keyboard);
+    EXPECT_EQ(NumbersOf(*keyboard->PresetKey(), [](const CVQObjectPresetKey& key) { return key.PageID(); }),
+              TiedInOrder());
+}
+
+TEST_F(PresetTest, KeyOrderCountsANullKeyAsOneWhoseFieldsAreZero) {
+    const auto blank = New<CVQObjectPresetKey>(), zero = New<CVQObjectPresetKey>();
+    zero->KeyNo(0);
+    zero->Level(0);
+    zero->Row(0);
+    zero->Column(0);
+    const auto right = New<CVQObjectPresetKey>(), low = New<CVQObjectPresetKey>();
+    right->Column(1);
+    low->Level(-1);
+    low->Column(5);
+
+    // A host's own sort may meet the null entries that a list can hold.
+    const struct {
+        const char* what;
+        const CVQObjectPresetKey* a;
+        const CVQObjectPresetKey* b;
+        bool less;
+        bool greater;
+    } cases[] = {
+        {"two null keys", nullptr, nullptr, false, false},
+        {"a null key and one without fields", nullptr, blank.get(), false, false},
+        {"a key at 0 and a null one", zero.get(), nullptr, false, false},
+        {"a null key and one in column 1", nullptr, right.get(), true, false},
+        {"a key in column 1 and a null one", right.get(), nullptr, false, true},
+        {"a key below level 0 and a null one", low.get(), nullptr, true, false},
+        {"a null key and one below level 0", nullptr, low.get(), false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PresetKeyCompLess()(c.a, c.b), c.less) << c.what;
+        EXPECT_EQ(PresetKeyCompGreater()(c.a, c.b), c.greater) << c.what;
+    }
+}
+
 TEST_F(PresetTest, MessageElementKeepsItsModeAndReadsNoSignature) {
     const auto keyboard = New<CVQOltrinPresetDefinition>();
     keyboard->Type(EPresetDefinitionType::SelfService);

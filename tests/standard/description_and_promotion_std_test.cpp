@@ -1,5 +1,6 @@
 #include <tests/support/documents.h>
 
+#include <vqrecords/envelope/transaction.h>
 #include <vqrecords/standard/description_std.h>
 #include <vqrecords/standard/promotion_rule_std.h>
 
@@ -68,6 +69,34 @@ TEST_F(DescriptionStdTest, JoinsLines) {
         EXPECT_STREQ(text, joined);
         delete[] text;
     }
+}
+
+TEST_F(DescriptionStdTest, OfTheLinesWithOneIndexTheFirstIsJoined) {
+    const std::string lines = TiedEntries([](int number, int key) {
+        return "<ETText Index=\"" + std::to_string(key) + "\">" + std::to_string(number) + "</ETText>";
+    });
+    const auto native = Read<CVQObjectExtraText>("<ExtraText><ETTexts>" + lines + "</ETTexts></ExtraText>");
+    const auto numbers = [](const CVQObjectExtraText& record) {
+        return NumbersOf(*record.ETTexts(),
+                         [](const CVQObjectETText& line) { return std::atoi(line.Text()); });
+    };
+
+    const auto hosts = New<CExtraText_STD>(*native);
+    char* text = nullptr;
+    CExtraText_STD::CombineETText(*hosts->ETTexts(), &text);
+    EXPECT_STREQ(text, "0|1|2");
+    delete[] text;
+    EXPECT_EQ(numbers(*hosts), TiedInOrder());
+
+    const auto own = New<CExtraText_STD>(*native);
+    EXPECT_THAT(Written(*own), HasSubstr("<Text>0|1|2</Text>"));
+    EXPECT_EQ(numbers(*own), TiedInOrder());
+
+    // A transaction leaves the lines of what it holds as they are.
+    const std::vector<CVQObjectData*> list{native.get()};
+    const auto transaction = New<CVQOltrinTransaction>(ETransactionType::Item);
+    transaction->Data(&list);
+    EXPECT_THAT(Written(*transaction), HasSubstr("<Text>0|1|2</Text>"));
 }
 
 TEST_F(DescriptionStdTest, LanguageAndTypeOddities) {

@@ -1,5 +1,6 @@
 #include <tests/support/documents.h>
 
+#include <vqrecords/envelope/transaction.h>
 #include <vqrecords/standard/item_std.h>
 
 using namespace VQOltrin;
@@ -109,6 +110,33 @@ TEST_F(WireItem, StaggerPricesAreSortedOntoTheirPrices) {
         <ItemPrice ValueTypeCode="BasePrice" Stagger="2:9;5:8;">10</ItemPrice>
         <ItemPrice ValueTypeCode="BasePrice" Index="1" Stagger="">20</ItemPrice>)")));
     EXPECT_STREQ(item->StaggerPrices()->at(2)->ValueTypeCode(), "BasePrice");
+}
+
+TEST_F(WireItem, StaggerPricesOfOneConditionKeepTheirOrder) {
+    const std::string staggers = TiedEntries([](int number, int key) {
+        return "<StaggerPrice Condition=\"" + std::to_string(key + 1) + "\">" + std::to_string(number) +
+               "</StaggerPrice>";
+    });
+    const auto native = Read<CVQObjectItem>(
+        "<Item><PLU>1</PLU><ItemPrices><ItemPrice>5</ItemPrice></ItemPrices><StaggerPrices>" + staggers +
+        "</StaggerPrices></Item>");
+    std::string packed;
+    for (int number : TiedInOrder())
+        packed += std::to_string(number % kTiedKeys + 1) + ":" + std::to_string(number) + ";";
+    const std::string price = "Stagger=\"" + packed + "\">5</ItemPrice>";
+
+    // A transaction leaves the list of what it holds as it is, and sorts only what it packs.
+    const std::vector<CVQObjectData*> list{native.get()};
+    const auto transaction = New<CVQOltrinTransaction>(ETransactionType::Item);
+    transaction->Data(&list);
+    EXPECT_THAT(Written(*transaction), HasSubstr(price));
+
+    // An item that writes itself sorts its own list.
+    const auto item = New<CItem_STD>(*native, EDataAction::Write);
+    EXPECT_THAT(Written(*item), HasSubstr(price));
+    EXPECT_EQ(NumbersOf(*item->StaggerPrices(),
+                        [](const CVQObjectPluStaggerPrice& stagger) { return stagger.Price(); }),
+              TiedInOrder());
 }
 
 TEST_F(WireItem, UnsoundPiecesAndUntypedDescriptionsAreDropped) {

@@ -31,6 +31,22 @@ void PrintTo(const _STSystemTime& time, std::ostream* out) {
          << time.Second << '.' << time.Milliseconds;
 }
 
+std::string TiedEntries(const std::function<std::string(int number, int key)>& entry) {
+    std::string xml;
+    for (int number = 0; number < kTiedEntries; ++number)
+        xml += entry(number, number % kTiedKeys);
+    return xml;
+}
+
+std::vector<int> TiedInOrder() {
+    std::vector<int> order;
+    for (int key = 0; key < kTiedKeys; ++key) {
+        for (int number = key; number < kTiedEntries; number += kTiedKeys)
+            order.push_back(number);
+    }
+    return order;
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::random_device random;
     do

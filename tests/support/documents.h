@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,6 +28,28 @@ void PrintTo(const _STSystemTime& time, std::ostream* out);
 template <class T>
 void PrintTo(const CNullable<T>& value, std::ostream* out) {
     *out << (value.HasValue() ? testing::PrintToString(value.GetValueOrDefault()) : "null");
+}
+
+// ---- For a test that a sort keeps the entries of one key in the order in which they came ----
+
+/// Entry n of such a list has the key n % kTiedKeys. The list is too long for an unstable sort to keep
+/// them in order by chance.
+inline constexpr int kTiedEntries = 30;
+inline constexpr int kTiedKeys = 3;
+
+/// The list's XML, `entry(n, key)` giving each entry's.
+std::string TiedEntries(const std::function<std::string(int number, int key)>& entry);
+
+/// The entries' numbers in the order that the sort must leave: by key, and as they came within one key.
+std::vector<int> TiedInOrder();
+
+/// The number that `number` reads from each entry of a list.
+template <class Entry, class Number>
+std::vector<int> NumbersOf(const std::vector<Entry*>& list, Number number) {
+    std::vector<int> numbers;
+    for (const Entry* entry : list)
+        numbers.push_back(static_cast<int>(number(*entry)));
+    return numbers;
 }
 
 /// A folder that is removed with all it holds.

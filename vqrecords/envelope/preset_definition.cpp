@@ -10,18 +10,21 @@ using namespace vq;
 
 namespace {
 
-std::array<int, 4> SortKey(const CVQObjectPresetKey& key) {
-    return {key.KeyNo(), key.Level(), key.Row(), key.Column()};
+// A host may sort a list that holds null entries: they count as keys without a number or a place.
+std::array<int, 4> SortKey(const CVQObjectPresetKey* key) {
+    if (!key)
+        return {};
+    return {key->KeyNo(), key->Level(), key->Row(), key->Column()};
 }
 
 } // namespace
 
 bool PresetKeyCompLess::operator()(const CVQObjectPresetKey* a, const CVQObjectPresetKey* b) const {
-    return SortKey(*a) < SortKey(*b);
+    return SortKey(a) < SortKey(b);
 }
 
 bool PresetKeyCompGreater::operator()(const CVQObjectPresetKey* a, const CVQObjectPresetKey* b) const {
-    return SortKey(*a) > SortKey(*b);
+    return PresetKeyCompLess()(b, a);
 }
 
 namespace VQOltrin {

@@ -3,7 +3,7 @@
 #include <vqrecords/envelope/control.h>
 #include <vqrecords/records/devices/preset.h>
 
-/// Orders preset keys by key number, then level, row and column. A null field counts as 0.
+/// Orders preset keys by key number, then level, row and column. A null field, or a null key, counts as 0.
 class VQ_API PresetKeyCompLess {
 public:
     bool operator()(const CVQObjectPresetKey* a, const CVQObjectPresetKey* b) const;

@@ -239,11 +239,17 @@ TEST_F(ItemTest, EmptyListsAndEmptyTaresAreNotWritten) {
 }
 
 TEST_F(ItemTest, WritingSortsTheStaggerPricesStably) {
+    // Behind the first four come prices of the conditions 6, 7 and 8 in turn, which keep their order only
+    // in a stable sort.
+    const std::string tied = TiedEntries([](int number, int key) {
+        return "<StaggerPrice Condition=\"" + std::to_string(6 + key) + "\">" + std::to_string(number) +
+               "</StaggerPrice>";
+    });
     const auto item = Read<CVQObjectItem>(R"(
         <Item><StaggerPrices>
           <StaggerPrice Condition="5">1</StaggerPrice><StaggerPrice>2</StaggerPrice>
-          <StaggerPrice Condition="2">3</StaggerPrice><StaggerPrice Condition="2">4</StaggerPrice>
-        </StaggerPrices></Item>)");
+          <StaggerPrice Condition="2">3</StaggerPrice><StaggerPrice Condition="2">4</StaggerPrice>)" +
+                                          tied + "</StaggerPrices></Item>");
     auto& prices = *item->StaggerPrices();
     EXPECT_TRUE(StaggerPriceCompGreater()(prices[0], prices[1]));
     prices.insert(prices.begin() + 1, nullptr);
@@ -252,6 +258,10 @@ TEST_F(ItemTest, WritingSortsTheStaggerPricesStably) {
         <StaggerPrice>2</StaggerPrice><StaggerPrice Condition="2">3</StaggerPrice>
         <StaggerPrice Condition="2">4</StaggerPrice><StaggerPrice Condition="5">1</StaggerPrice>)")));
     EXPECT_EQ(prices[3]->Price(), 1);
+    EXPECT_EQ(NumbersOf(std::vector(prices.begin() + 4, prices.end() - 1),
+                        [](const CVQObjectPluStaggerPrice& price) { return price.Price(); }),
+              TiedInOrder());
+    EXPECT_EQ(prices.back(), nullptr);
 }
 
 TEST_F(ItemTest, StaggerPriceOrderCountsANullConditionOrRecordAsZero) {

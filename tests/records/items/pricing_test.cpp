@@ -474,6 +474,23 @@ TEST_F(PricingAndTextTest, ExtraTextSortsItsOwnLinesWhenItWritesThem) {
     EXPECT_FALSE(ETCompGreater()(nullptr, none));
 }
 
+TEST_F(PricingAndTextTest, LinesOfOneIndexKeepTheirOrder) {
+    const std::string lines = TiedEntries([](int number, int key) {
+        return "<ETText Index=\"" + std::to_string(key) + "\">" + std::to_string(number) + "</ETText>";
+    });
+    const auto text = Read<CVQObjectExtraText>("<ExtraText><ETTexts>" + lines + "</ETTexts></ExtraText>");
+    const auto numbers = [](const std::vector<CVQObjectETText*>& list) {
+        return NumbersOf(list, [](const CVQObjectETText& line) { return std::atoi(line.Text()); });
+    };
+
+    std::vector<CVQObjectETText*> hostList = *text->ETTexts();
+    SortETTexts(hostList.begin(), hostList.end());
+    EXPECT_EQ(numbers(hostList), TiedInOrder());
+
+    Written(*text);
+    EXPECT_EQ(numbers(*text->ETTexts()), TiedInOrder());
+}
+
 TEST_F(PricingAndTextTest, StoreTextQuirks) {
     const std::string rest = "<Language/><Align/><FontSize/>" + kFlags + "</HeadingFoot>";
     const Case cases[] = {
