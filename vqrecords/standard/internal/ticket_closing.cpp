@@ -13,16 +13,15 @@ namespace VQOltrin {
 namespace {
 
 /// As printf's "%0*d" writes it: the minus sign counts towards the width.
-void AppendPadded(std::string& text, int value, int width) {
+char* PutPadded(char* out, int value, int width) {
     char digits[16];
     const char* const end = std::to_chars(digits, std::end(digits), value).ptr;
     const char* first = digits;
     if (value < 0)
-        text += *first++;
-    const auto length = static_cast<int>(end - digits);
-    if (length < width)
-        text.append(static_cast<std::size_t>(width - length), '0');
-    text.append(first, end);
+        *out++ = *first++;
+    for (auto length = end - digits; length < width; ++length)
+        *out++ = '0';
+    return std::copy(first, end, out);
 }
 
 } // namespace
@@ -31,25 +30,40 @@ void AppendPadded(std::string& text, int value, int width) {
 std::string FormatTicketFlowNo(int kind, const char* cwanID, const char* localStoreID, const char* scaleID,
                                const CNullable<_STSystemTime>& date, int ticketNo, int subNo, int seqNo) {
     const _STSystemTime time = date.HasValue() ? date.GetValueOrDefault() : _STSystemTime{};
+    char head[16];
+    const std::string_view kindText(head, static_cast<std::size_t>(PutPadded(head, kind, 4) - head));
+    char tail[128];
+    char* out = tail;
+    *out++ = '-';
+    out = PutPadded(out, time.Year, 4);
+    out = PutPadded(out, time.Month, 2);
+    out = PutPadded(out, time.Day, 2);
+    *out++ = '-';
+    out = PutPadded(out, time.Hour, 2);
+    out = PutPadded(out, time.Minute, 2);
+    out = PutPadded(out, time.Second, 2);
+    *out++ = '-';
+    out = PutPadded(out, ticketNo, 6);
+    *out++ = '-';
+    out = PutPadded(out, subNo, 6);
+    *out++ = '-';
+    out = PutPadded(out, seqNo, 4);
+
+    const std::string_view parts[] = {kindText,
+                                      "-",
+                                      vq::OrEmpty(cwanID),
+                                      "-",
+                                      localStoreID ? localStoreID : "0",
+                                      "-",
+                                      scaleID ? scaleID : "0",
+                                      {tail, static_cast<std::size_t>(out - tail)}};
+    std::size_t length = 0;
+    for (const std::string_view part : parts)
+        length += part.size();
     std::string text;
-    text.reserve(64);
-    AppendPadded(text, kind, 4);
-    ((text += '-') += vq::OrEmpty(cwanID)) += '-';
-    (text += localStoreID ? localStoreID : "0") += '-';
-    (text += scaleID ? scaleID : "0") += '-';
-    AppendPadded(text, time.Year, 4);
-    AppendPadded(text, time.Month, 2);
-    AppendPadded(text, time.Day, 2);
-    text += '-';
-    AppendPadded(text, time.Hour, 2);
-    AppendPadded(text, time.Minute, 2);
-    AppendPadded(text, time.Second, 2);
-    text += '-';
-    AppendPadded(text, ticketNo, 6);
-    text += '-';
-    AppendPadded(text, subNo, 6);
-    text += '-';
-    AppendPadded(text, seqNo, 4);
+    text.reserve(length);
+    for (const std::string_view part : parts)
+        text += part;
     return text;
 }
 
