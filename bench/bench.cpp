@@ -114,6 +114,22 @@ void ReadFile(benchmark::State& state, const std::string& name) {
     state.counters["held/file"] = static_cast<double>(held) / static_cast<double>(input.bytes);
 }
 
+/// Lets go of a document just read, which ReadFile leaves out of its time.
+template <class Document>
+void ReleaseFile(benchmark::State& state, const std::string& name) {
+    const Input& input = inputs.at(name);
+    CVQXMLSAX sax;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto file = vq::Make<Document>(&sax);
+        if (!file->DeSerializeFromFile(input.path.c_str()))
+            state.SkipWithError(sax.ErrorMsg());
+        state.ResumeTiming();
+        file.reset();
+    }
+    Ratio(state, input);
+}
+
 template <class Document>
 void WriteFile(benchmark::State& state, const std::string& name) {
     const Input& input = inputs.at(name);
@@ -214,12 +230,14 @@ int main(int argc, char** argv) {
     const auto unit = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("items/expat", Expat, "items")->Unit(unit);
     benchmark::RegisterBenchmark("items/read", ReadFile<CVQObjectDatas>, "items")->Unit(unit);
+    benchmark::RegisterBenchmark("items/release", ReleaseFile<CVQObjectDatas>, "items")->Unit(unit);
     benchmark::RegisterBenchmark("items/write", WriteFile<CVQObjectDatas>, "items")->Unit(unit);
     benchmark::RegisterBenchmark("items/count", CountFile, "items")->Unit(unit);
     benchmark::RegisterBenchmark("items/window at end", WindowAtEnd, "items", items)->Unit(unit);
     using VQOltrin::CVQOltrinMessage;
     benchmark::RegisterBenchmark("tickets/expat", Expat, "tickets")->Unit(unit);
     benchmark::RegisterBenchmark("tickets/read", ReadFile<CVQOltrinMessage>, "tickets")->Unit(unit);
+    benchmark::RegisterBenchmark("tickets/release", ReleaseFile<CVQOltrinMessage>, "tickets")->Unit(unit);
     benchmark::RegisterBenchmark("tickets/write", WriteFile<CVQOltrinMessage>, "tickets")->Unit(unit);
     benchmark::RegisterBenchmark("dropped/expat", Expat, "dropped")->Unit(unit);
     benchmark::RegisterBenchmark("dropped/read", ReadFile<CVQOltrinMessage>, "dropped")->Unit(unit);
