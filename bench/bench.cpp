@@ -58,34 +58,59 @@ void Ratio(benchmark::State& state, const Input& input) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.bytes));
 }
 
-/// Prints the usual table, then each figure as a ratio to the expat pass over the same workload.
+/// Prints the usual table, then each time as a ratio to the expat pass over the same workload: the median of
+/// the repetitions where there are several, else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (!run.error_occurred && run.iterations > 0)
-                m_seconds.emplace_back(run.run_name.function_name,
-                                       run.real_accumulated_time / run.iterations);
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || run.iterations == 0 || (run.run_type == Run::RT_Aggregate && !median))
+                continue;
+            const std::string& name = run.run_name.function_name;
+            if (m_times.count(name) == 0)
+                m_names.push_back(name);
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (median) {
+                m_times[name].median = seconds;
+                m_repetitions = run.repetitions;
+            } else {
+                m_times[name].run = seconds;
+            }
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::map<std::string, double> expat;
-        for (const auto& [name, seconds] : m_seconds) {
-            if (name.size() > 6 && name.compare(name.size() - 6, 6, "/expat") == 0)
-                expat[name.substr(0, name.size() - 6)] = seconds;
-        }
-        std::printf("\nTime as a ratio to the bare expat pass:\n");
-        for (const auto& [name, seconds] : m_seconds) {
-            const auto workload = expat.find(name.substr(0, name.find('/')));
-            if (workload != expat.end())
-                std::printf("  %-24s %5.2f\n", name.c_str(), seconds / workload->second);
+        const bool medians = m_repetitions > 1;
+        const auto seconds = [&](const Time& time) { return medians ? time.median : time.run; };
+        if (medians)
+            std::printf("\nMedians of %lld runs, as a ratio to the median of the bare expat pass:\n",
+                        static_cast<long long>(m_repetitions));
+        else
+            std::printf("\nTime of one run, as a ratio to the bare expat pass:\n");
+        for (const std::string& name : m_names) {
+            const auto expat = m_times.find(Workload(name) + "/expat");
+            if (expat == m_times.end())
+                continue;
+            const double figure = seconds(m_times.at(name));
+            if (figure > 0 && seconds(expat->second) > 0)
+                std::printf("  %-24s %5.2f\n", name.c_str(), figure / seconds(expat->second));
         }
     }
 
 private:
-    std::vector<std::pair<std::string, double>> m_seconds;
+    struct Time {
+        double run = 0;
+        double median = 0;
+    };
+
+    static std::string Workload(const std::string& name) { return name.substr(0, name.find('/')); }
+
+    std::vector<std::string> m_names;
+    std::map<std::string, Time> m_times;
+    std::int64_t m_repetitions = 1;
 };
 
 void Expat(benchmark::State& state, const std::string& name) {
