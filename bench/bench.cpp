@@ -4,6 +4,7 @@
 //     scripts/bench [--items N] [benchmark options]
 
 #include "heap.h"
+#include "resident.h"
 #include "workloads.h"
 
 #include <vqrecords/vqrecords.h>
@@ -54,12 +55,17 @@ void ExpatPass(const std::string& path) {
     XML_ParserFree(parser);
 }
 
+/// Dropped records log a line each, which would measure the terminal.
+class Silence : public CVQLogSink {
+    void Write(const char*, ELogLevel, ELogCatalogs, const char*) override {}
+};
+
 void Ratio(benchmark::State& state, const Input& input) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.bytes));
 }
 
 /// Prints the usual table, then each time as a ratio to the expat pass over the same workload: the median of
-/// the repetitions where there are several, else the one run.
+/// the repetitions where there are several, else the one run. Last, the resident set that reading adds.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -98,6 +104,11 @@ public:
             if (figure > 0 && seconds(expat->second) > 0)
                 std::printf("  %-24s %5.2f\n", name.c_str(), figure / seconds(expat->second));
         }
+        std::printf("\nRead once in a fresh process, with the records still held:\n");
+        for (const std::string& name : m_names) {
+            if (name == Workload(name) + "/read")
+                PrintResident(Workload(name));
+        }
     }
 
 private:
@@ -107,6 +118,21 @@ private:
     };
 
     static std::string Workload(const std::string& name) { return name.substr(0, name.find('/')); }
+
+    static void PrintResident(const std::string& workload) {
+        const Input& input = inputs.at(workload);
+        const auto growth = resident::InFreshProcess(workload, input.path);
+        if (!growth) {
+            std::printf("  %-10s resident after reading: not measured\n", workload.c_str());
+            return;
+        }
+        std::printf(
+            "  %-10s resident after reading: %.2f times the file (peak growth %.1f MiB, besides %.1f MiB "
+            "of code paged in)%s\n",
+            workload.c_str(), static_cast<double>(growth->bytes) / static_cast<double>(input.bytes),
+            MiB(growth->bytes), MiB(growth->code),
+            growth->fromReset ? "" : "; the peak would not reset, so it counts from the start");
+    }
 
     std::vector<std::string> m_names;
     std::map<std::string, Time> m_times;
@@ -153,6 +179,22 @@ void ReleaseFile(benchmark::State& state, const std::string& name) {
         file.reset();
     }
     Ratio(state, input);
+}
+
+/// The child's side of resident::InFreshProcess: reads the file once, as ReadFile does, and reports while it
+/// still holds the records.
+template <class Document>
+int ReadHeld(const char* path) {
+    Silence silence;
+    CVQLogger::SetSink(&silence);
+    const resident::Mark mark;
+    CVQXMLSAX sax;
+    auto file = vq::Make<Document>(&sax);
+    if (!file->DeSerializeFromFile(path)) {
+        std::fprintf(stderr, "%s: %s\n", path, sax.ErrorMsg());
+        return 1;
+    }
+    return mark.Report() ? 0 : 1;
 }
 
 template <class Document>
@@ -209,14 +251,13 @@ void WindowAtEnd(benchmark::State& state, const std::string& name, int records) 
     state.counters["added MiB"] = MiB(added);
 }
 
-/// Dropped records log a line each, which would measure the terminal.
-class Silence : public CVQLogSink {
-    void Write(const char*, ELogLevel, ELogCatalogs, const char*) override {}
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], resident::kArgument) == 0) {
+        return std::strcmp(argv[2], "items") == 0 ? ReadHeld<CVQObjectDatas>(argv[3])
+                                                  : ReadHeld<VQOltrin::CVQOltrinMessage>(argv[3]);
+    }
     int items = 100000;
     int tickets = 20000;
     std::vector<char*> arguments{argv[0]};
