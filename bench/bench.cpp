@@ -191,7 +191,7 @@ int ReadHeld(const char* path) {
     CVQXMLSAX sax;
     auto file = vq::Make<Document>(&sax);
     if (!file->DeSerializeFromFile(path)) {
-        std::fprintf(stderr, "%s: %s\n", path, sax.ErrorMsg());
+        std::fprintf(stderr, "%s\n", sax.ErrorMsg());
         return 1;
     }
     return mark.Report() ? 0 : 1;
