@@ -4,6 +4,7 @@
 //     scripts/bench [--items N] [benchmark options]
 
 #include "heap.h"
+#include "resident.h"
 #include "workloads.h"
 
 #include <vqrecords/vqrecords.h>
@@ -54,38 +55,88 @@ void ExpatPass(const std::string& path) {
     XML_ParserFree(parser);
 }
 
+/// Dropped records log a line each, which would measure the terminal.
+class Silence : public CVQLogSink {
+    void Write(const char*, ELogLevel, ELogCatalogs, const char*) override {}
+};
+
 void Ratio(benchmark::State& state, const Input& input) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.bytes));
 }
 
-/// Prints the usual table, then each figure as a ratio to the expat pass over the same workload.
+/// Prints the usual table, then each time as a ratio to the expat pass over the same workload: the median of
+/// the repetitions where there are several, else the one run. Last, the resident set that reading adds.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (!run.error_occurred && run.iterations > 0)
-                m_seconds.emplace_back(run.run_name.function_name,
-                                       run.real_accumulated_time / run.iterations);
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || run.iterations == 0 || (run.run_type == Run::RT_Aggregate && !median))
+                continue;
+            const std::string& name = run.run_name.function_name;
+            if (m_times.count(name) == 0)
+                m_names.push_back(name);
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (median) {
+                m_times[name].median = seconds;
+                m_repetitions = run.repetitions;
+            } else {
+                m_times[name].run = seconds;
+            }
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::map<std::string, double> expat;
-        for (const auto& [name, seconds] : m_seconds) {
-            if (name.size() > 6 && name.compare(name.size() - 6, 6, "/expat") == 0)
-                expat[name.substr(0, name.size() - 6)] = seconds;
+        const bool medians = m_repetitions > 1;
+        const auto seconds = [&](const Time& time) { return medians ? time.median : time.run; };
+        if (medians)
+            std::printf("\nMedians of %lld runs, as a ratio to the median of the bare expat pass:\n",
+                        static_cast<long long>(m_repetitions));
+        else
+            std::printf("\nTime of one run, as a ratio to the bare expat pass:\n");
+        for (const std::string& name : m_names) {
+            const auto expat = m_times.find(Workload(name) + "/expat");
+            if (expat == m_times.end())
+                continue;
+            const double figure = seconds(m_times.at(name));
+            if (figure > 0 && seconds(expat->second) > 0)
+                std::printf("  %-24s %5.2f\n", name.c_str(), figure / seconds(expat->second));
         }
-        std::printf("\nTime as a ratio to the bare expat pass:\n");
-        for (const auto& [name, seconds] : m_seconds) {
-            const auto workload = expat.find(name.substr(0, name.find('/')));
-            if (workload != expat.end())
-                std::printf("  %-24s %5.2f\n", name.c_str(), seconds / workload->second);
+        std::printf("\nRead once in a fresh process, with the records still held:\n");
+        for (const std::string& name : m_names) {
+            if (name == Workload(name) + "/read")
+                PrintResident(Workload(name));
         }
     }
 
 private:
-    std::vector<std::pair<std::string, double>> m_seconds;
+    struct Time {
+        double run = 0;
+        double median = 0;
+    };
+
+    static std::string Workload(const std::string& name) { return name.substr(0, name.find('/')); }
+
+    static void PrintResident(const std::string& workload) {
+        const Input& input = inputs.at(workload);
+        const auto growth = resident::InFreshProcess(workload, input.path);
+        if (!growth) {
+            std::printf("  %-10s resident after reading: not measured\n", workload.c_str());
+            return;
+        }
+        std::printf(
+            "  %-10s resident after reading: %.2f times the file (peak growth %.1f MiB, besides %.1f MiB "
+            "of code paged in)%s\n",
+            workload.c_str(), static_cast<double>(growth->bytes) / static_cast<double>(input.bytes),
+            MiB(growth->bytes), MiB(growth->code),
+            growth->fromReset ? "" : "; the peak would not reset, so it counts from the start");
+    }
+
+    std::vector<std::string> m_names;
+    std::map<std::string, Time> m_times;
+    std::int64_t m_repetitions = 1;
 };
 
 void Expat(benchmark::State& state, const std::string& name) {
@@ -112,6 +163,38 @@ void ReadFile(benchmark::State& state, const std::string& name) {
     }
     Ratio(state, input);
     state.counters["held/file"] = static_cast<double>(held) / static_cast<double>(input.bytes);
+}
+
+/// Lets go of a document just read, which ReadFile leaves out of its time.
+template <class Document>
+void ReleaseFile(benchmark::State& state, const std::string& name) {
+    const Input& input = inputs.at(name);
+    CVQXMLSAX sax;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto file = vq::Make<Document>(&sax);
+        if (!file->DeSerializeFromFile(input.path.c_str()))
+            state.SkipWithError(sax.ErrorMsg());
+        state.ResumeTiming();
+        file.reset();
+    }
+    Ratio(state, input);
+}
+
+/// The child's side of resident::InFreshProcess: reads the file once, as ReadFile does, and reports while it
+/// still holds the records.
+template <class Document>
+int ReadHeld(const char* path) {
+    Silence silence;
+    CVQLogger::SetSink(&silence);
+    const resident::Mark mark;
+    CVQXMLSAX sax;
+    auto file = vq::Make<Document>(&sax);
+    if (!file->DeSerializeFromFile(path)) {
+        std::fprintf(stderr, "%s\n", sax.ErrorMsg());
+        return 1;
+    }
+    return mark.Report() ? 0 : 1;
 }
 
 template <class Document>
@@ -168,14 +251,13 @@ void WindowAtEnd(benchmark::State& state, const std::string& name, int records) 
     state.counters["added MiB"] = MiB(added);
 }
 
-/// Dropped records log a line each, which would measure the terminal.
-class Silence : public CVQLogSink {
-    void Write(const char*, ELogLevel, ELogCatalogs, const char*) override {}
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], resident::kArgument) == 0) {
+        return std::strcmp(argv[2], "items") == 0 ? ReadHeld<CVQObjectDatas>(argv[3])
+                                                  : ReadHeld<VQOltrin::CVQOltrinMessage>(argv[3]);
+    }
     int items = 100000;
     int tickets = 20000;
     std::vector<char*> arguments{argv[0]};
@@ -214,12 +296,14 @@ int main(int argc, char** argv) {
     const auto unit = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("items/expat", Expat, "items")->Unit(unit);
     benchmark::RegisterBenchmark("items/read", ReadFile<CVQObjectDatas>, "items")->Unit(unit);
+    benchmark::RegisterBenchmark("items/release", ReleaseFile<CVQObjectDatas>, "items")->Unit(unit);
     benchmark::RegisterBenchmark("items/write", WriteFile<CVQObjectDatas>, "items")->Unit(unit);
     benchmark::RegisterBenchmark("items/count", CountFile, "items")->Unit(unit);
     benchmark::RegisterBenchmark("items/window at end", WindowAtEnd, "items", items)->Unit(unit);
     using VQOltrin::CVQOltrinMessage;
     benchmark::RegisterBenchmark("tickets/expat", Expat, "tickets")->Unit(unit);
     benchmark::RegisterBenchmark("tickets/read", ReadFile<CVQOltrinMessage>, "tickets")->Unit(unit);
+    benchmark::RegisterBenchmark("tickets/release", ReleaseFile<CVQOltrinMessage>, "tickets")->Unit(unit);
     benchmark::RegisterBenchmark("tickets/write", WriteFile<CVQOltrinMessage>, "tickets")->Unit(unit);
     benchmark::RegisterBenchmark("dropped/expat", Expat, "dropped")->Unit(unit);
     benchmark::RegisterBenchmark("dropped/read", ReadFile<CVQOltrinMessage>, "dropped")->Unit(unit);
