@@ -92,7 +92,7 @@ TEST_F(DescriptionStdTest, OfTheLinesWithOneIndexTheFirstIsJoined) {
     EXPECT_THAT(Written(*own), HasSubstr("<Text>0|1|2</Text>"));
     EXPECT_EQ(numbers(*own), TiedInOrder());
 
-    // A transaction leaves the lines of what it holds as they are.
+    // A transaction joins them in the same order.
     const std::vector<CVQObjectData*> list{native.get()};
     const auto transaction = New<CVQOltrinTransaction>(ETransactionType::Item);
     transaction->Data(&list);

@@ -125,7 +125,7 @@ TEST_F(WireItem, StaggerPricesOfOneConditionKeepTheirOrder) {
         packed += std::to_string(number % kTiedKeys + 1) + ":" + std::to_string(number) + ";";
     const std::string price = "Stagger=\"" + packed + "\">5</ItemPrice>";
 
-    // A transaction leaves the list of what it holds as it is, and sorts only what it packs.
+    // A transaction packs them in the same order.
     const std::vector<CVQObjectData*> list{native.get()};
     const auto transaction = New<CVQOltrinTransaction>(ETransactionType::Item);
     transaction->Data(&list);

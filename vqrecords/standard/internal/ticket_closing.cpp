@@ -24,11 +24,9 @@ char* PutPadded(char* out, int value, int width) {
     return std::copy(first, end, out);
 }
 
-} // namespace
-
-// Every line of every ticket gets one, so it is put together by hand rather than by printf.
-std::string FormatTicketFlowNo(int kind, const char* cwanID, const char* localStoreID, const char* scaleID,
-                               const CNullable<_STSystemTime>& date, int ticketNo, int subNo, int seqNo) {
+/// Makes `text` the flow number; the room it has is kept, since a ticket makes one for each line and payment.
+void SetFlowNo(std::string& text, int kind, const char* cwanID, const char* localStoreID, const char* scaleID,
+               const CNullable<_STSystemTime>& date, int ticketNo, int subNo, int seqNo) {
     const _STSystemTime time = date.HasValue() ? date.GetValueOrDefault() : _STSystemTime{};
     char head[16];
     const std::string_view kindText(head, static_cast<std::size_t>(PutPadded(head, kind, 4) - head));
@@ -49,21 +47,22 @@ std::string FormatTicketFlowNo(int kind, const char* cwanID, const char* localSt
     *out++ = '-';
     out = PutPadded(out, seqNo, 4);
 
-    const std::string_view parts[] = {kindText,
-                                      "-",
-                                      vq::OrEmpty(cwanID),
-                                      "-",
-                                      localStoreID ? localStoreID : "0",
-                                      "-",
-                                      scaleID ? scaleID : "0",
-                                      {tail, static_cast<std::size_t>(out - tail)}};
-    std::size_t length = 0;
-    for (const std::string_view part : parts)
-        length += part.size();
-    std::string text;
-    text.reserve(length);
-    for (const std::string_view part : parts)
+    text.clear();
+    for (const std::string_view part :
+         {kindText, std::string_view("-"), std::string_view(vq::OrEmpty(cwanID)), std::string_view("-"),
+          std::string_view(localStoreID ? localStoreID : "0"), std::string_view("-"),
+          std::string_view(scaleID ? scaleID : "0"),
+          std::string_view(tail, static_cast<std::size_t>(out - tail))})
         text += part;
+}
+
+} // namespace
+
+// Every line of every ticket gets one, so it is put together by hand rather than by printf.
+std::string FormatTicketFlowNo(int kind, const char* cwanID, const char* localStoreID, const char* scaleID,
+                               const CNullable<_STSystemTime>& date, int ticketNo, int subNo, int seqNo) {
+    std::string text;
+    SetFlowNo(text, kind, cwanID, localStoreID, scaleID, date, ticketNo, subNo, seqNo);
     return text;
 }
 
@@ -72,7 +71,7 @@ std::string FormatTicketFlowNo(int kind, const char* cwanID, const char* localSt
 namespace vq {
 namespace {
 
-using VQOltrin::FormatTicketFlowNo;
+using VQOltrin::SetFlowNo;
 
 /// The receipt identifier begins with the scale's identifier, after a training mark if there is one.
 int ReceiptNumber(const CVQObjectTicket& ticket) {
@@ -142,6 +141,7 @@ void CloseTicket(CVQObjectTicket& ticket, const char* localStoreID) {
                  [](const CVQObjectTicketRegistration* line) { return line != nullptr; });
     const int lineCount = static_cast<int>(lines.size());
 
+    std::string flowNo;
     double cash = 0.0;
     double other = 0.0;
     int index = 0;
@@ -162,9 +162,9 @@ void CloseTicket(CVQObjectTicket& ticket, const char* localStoreID) {
         payment->LocalStoreID(localStoreID);
         payment->UserID(ticket.UserID());
         payment->TradeTime(ticket.ReceiptDate());
-        payment->FlowNo(FormatTicketFlowNo(6, payment->CWANID(), payment->LocalStoreID(), payment->ScaleID(),
-                                           payment->TradeTime(), receiptNo, subNo, seqNo)
-                            .c_str());
+        SetFlowNo(flowNo, 6, payment->CWANID(), payment->LocalStoreID(), payment->ScaleID(),
+                  payment->TradeTime(), receiptNo, subNo, seqNo);
+        payment->FlowNo(flowNo.c_str());
     }
 
     const int paymentCount = static_cast<int>(payments.size());
@@ -184,10 +184,9 @@ void CloseTicket(CVQObjectTicket& ticket, const char* localStoreID) {
         line->BoothNumber(ticket.BoothNumber());
         line->UserID(ticket.UserID());
         line->PrintTime(ticket.ReceiptDate());
-        line->FlowNo(FormatTicketFlowNo(LineKind(*line), line->CWANID(), line->LocalStoreID(),
-                                        line->ScaleID(), line->TradeDate(), receiptNo,
-                                        line->SubNo().GetValueOrDefault(), 0)
-                         .c_str());
+        SetFlowNo(flowNo, LineKind(*line), line->CWANID(), line->LocalStoreID(), line->ScaleID(),
+                  line->TradeDate(), receiptNo, line->SubNo().GetValueOrDefault(), 0);
+        line->FlowNo(flowNo.c_str());
     }
 
     const int type = TypeOf(ticket.SalesType());
@@ -198,9 +197,9 @@ void CloseTicket(CVQObjectTicket& ticket, const char* localStoreID) {
         kind = 1;
     else if (type >= static_cast<int>(ETicketType::CashIn) && type <= static_cast<int>(ETicketType::SumOut))
         kind = type;
-    ticket.FlowNo(FormatTicketFlowNo(kind, ticket.CWANID(), localStoreID, ticket.ScaleID(),
-                                     ticket.ReceiptDate(), receiptNo, ticket.SubNo().GetValueOrDefault(), 0)
-                      .c_str());
+    SetFlowNo(flowNo, kind, ticket.CWANID(), localStoreID, ticket.ScaleID(), ticket.ReceiptDate(), receiptNo,
+              ticket.SubNo().GetValueOrDefault(), 0);
+    ticket.FlowNo(flowNo.c_str());
 }
 
 } // namespace vq
