@@ -2,6 +2,7 @@
 
 #include <vqrecords/platform/os/text.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <utility>
@@ -39,10 +40,19 @@ Owned<Record> Make(Arguments&&... arguments) {
     return record;
 }
 
+/// Appends to a list that is read entry by entry. An empty list first makes room for what the smallest block
+/// of the heap holds anyway, so that the usual short lists need no second block.
+template <class Entry>
+void AddEntry(std::vector<Entry>& list, Entry entry) {
+    if (list.capacity() == 0)
+        list.reserve(std::max<std::size_t>(1, 3 * sizeof(void*) / sizeof(Entry)));
+    list.push_back(entry);
+}
+
 /// Hands a record over to a list that owns its entries.
 template <class Entry, class Record>
 Record& Append(std::vector<Entry*>& list, Owned<Record> record) {
-    list.push_back(record.get());
+    AddEntry<Entry*>(list, record.get());
     return *record.release();
 }
 

@@ -28,7 +28,7 @@ Row RepeatedValues(std::string_view name, Field<OwnedNumbers> field) {
         int number = 0;
         const bool taken = in.Read(text, number);
         if (taken)
-            (in.Record().*field).Get()->push_back(number);
+            AddEntry(*(in.Record().*field).Get(), number);
         return taken;
     };
     row.write = [=](Writing& out) {
@@ -43,7 +43,9 @@ Row RepeatedValues(std::string_view name, Field<OwnedNumbers> field) {
 Row RepeatedValues(std::string_view name, Field<OwnedTexts> field) {
     Row row = Element(name);
     row.read = [=](Reading& in, const char* text) {
-        COsString::Copy(text, &(in.Record().*field).Get()->emplace_back());
+        std::vector<char*>& texts = *(in.Record().*field).Get();
+        AddEntry<char*>(texts, nullptr);
+        COsString::Copy(text, &texts.back());
         return true;
     };
     row.write = [=](Writing& out) {
