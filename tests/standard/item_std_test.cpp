@@ -154,6 +154,28 @@ TEST_F(WireItem, UnsoundPiecesAndUntypedDescriptionsAreDropped) {
     EXPECT_EQ(item->StaggerPrices()->at(0)->Index(), 2);
 }
 
+TEST_F(WireItem, PricesOfOneKeyGiveTheirStaggerPricesOnce) {
+    // Writing hands the stagger prices of a value type code and index to every price that has both.
+    const auto item = Read<CItem_STD>(R"(
+        <Item><ItemPrices>
+          <ItemPrice ValueTypeCode="BasePrice" Index="1" Stagger="2:9.5;">9.99</ItemPrice>
+          <ItemPrice ValueTypeCode="basePrice" Index="1" Stagger="2:9.5;">9.99</ItemPrice>
+          <ItemPrice Index="1" Stagger="3:9;">9.99</ItemPrice>
+          <ItemPrice ValueTypeCode="MemberPrice" Index="1" Stagger="2:9.5;">8.99</ItemPrice>
+        </ItemPrices></Item>)",
+                                      EDataAction::Write);
+    EXPECT_EQ(NumbersOf(*item->StaggerPrices(),
+                        [](const CVQObjectPluStaggerPrice& stagger) { return stagger.Condition(); }),
+              std::vector<int>({2, 3, 2}));
+    EXPECT_STREQ(item->StaggerPrices()->at(2)->ValueTypeCode(), "MemberPrice");
+
+    const std::string written = Written(*item);
+    EXPECT_THAT(written, HasSubstr(R"(Index="1" Stagger="2:9.5;3:9;">)"));
+    const auto again = Read<CItem_STD>(written, EDataAction::Write);
+    EXPECT_EQ(again->StaggerPrices()->size(), 3U);
+    EXPECT_EQ(Written(*again), written);
+}
+
 TEST_F(WireItem, LaterWrappersReplaceEarlierOnes) {
     const auto item = Read<CItem_STD>(R"(
         <Item>

@@ -5,6 +5,9 @@
 #include <vqrecords/standard/internal/pinyin_description.h>
 #include <vqrecords/standard/internal/stagger_packing.h>
 
+#include <algorithm>
+#include <cstring>
+
 using namespace vq;
 
 namespace VQOltrin {
@@ -77,11 +80,23 @@ void ClearStaggerPrices(CVQObjectItem& item) {
     ReleaseRecordVector(item.StaggerPrices());
 }
 
+// Writing gives every price of one value type code and index the same stagger text, so a second price with
+// that text is not read again: otherwise the stagger prices would double on every trip over the wire.
 void RebuildStaggerPrices(CVQObjectItem& item) {
+    std::vector<const CItem_PluPrice_STD*> unpacked;
     for (const CVQObjectPluPrice* price : *item.ItemPrices()) {
         const auto* wirePrice = dynamic_cast<const CItem_PluPrice_STD*>(price);
-        if (wirePrice && wirePrice->StaggerPrice())
-            UnpackStaggerPrices(wirePrice->StaggerPrice(), *price, *item.StaggerPrices());
+        if (!wirePrice || !wirePrice->StaggerPrice())
+            continue;
+        const bool repeated =
+            std::any_of(unpacked.begin(), unpacked.end(), [&](const CItem_PluPrice_STD* earlier) {
+                return SharesKey(*earlier, *price) &&
+                       std::strcmp(earlier->StaggerPrice(), wirePrice->StaggerPrice()) == 0;
+            });
+        if (repeated)
+            continue;
+        UnpackStaggerPrices(wirePrice->StaggerPrice(), *price, *item.StaggerPrices());
+        unpacked.push_back(wirePrice);
     }
 }
 

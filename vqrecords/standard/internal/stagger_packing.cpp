@@ -2,16 +2,9 @@
 
 #include <vqrecords/core/internal/table.h>
 #include <vqrecords/platform/os/converter.h>
-#include <vqrecords/platform/os/internal/ascii.h>
 
 namespace vq {
 namespace {
-
-bool BelongsTo(const CVQObjectPluStaggerPrice& stagger, const CVQObjectPluPrice& price) {
-    return stagger.Index().GetValueOrDefault() == price.Index().GetValueOrDefault() &&
-           EqualIgnoringCase(CodeOr(stagger.ValueTypeCode(), kBasePrice),
-                             CodeOr(price.ValueTypeCode(), kBasePrice));
-}
 
 std::vector<std::string> Pieces(const std::string& text, const char* separator) {
     return COsString::Split(text, separator, true, true);
@@ -23,7 +16,7 @@ std::string PackStaggerPrices(const CVQObjectPluPrice& price,
                               const std::vector<CVQObjectPluStaggerPrice*>& all) {
     std::vector<CVQObjectPluStaggerPrice*> own;
     for (CVQObjectPluStaggerPrice* stagger : all) {
-        if (stagger && BelongsTo(*stagger, price))
+        if (stagger && SharesKey(*stagger, price))
             own.push_back(stagger);
     }
     SortRecords(own, StaggerPriceCompLess());

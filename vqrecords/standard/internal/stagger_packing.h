@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vqrecords/platform/os/internal/ascii.h>
 #include <vqrecords/records/items/item_price.h>
 
 #include <string>
@@ -13,6 +14,15 @@ inline constexpr const char* kBasePrice = "BasePrice";
 /// The value type code, or `fallback` for a null or empty one.
 inline const char* CodeOr(const char* code, const char* fallback) {
     return code && *code ? code : fallback;
+}
+
+/// Whether a stagger price, or another price, has the price's value type code and index: a null or empty code
+/// counts as "BasePrice", a null index as 0.
+template <class Priced>
+bool SharesKey(const Priced& priced, const CVQObjectPluPrice& price) {
+    return priced.Index().GetValueOrDefault() == price.Index().GetValueOrDefault() &&
+           EqualIgnoringCase(CodeOr(priced.ValueTypeCode(), kBasePrice),
+                             CodeOr(price.ValueTypeCode(), kBasePrice));
 }
 
 /// The text of the stagger prices that have the price's value type code and index, by rising condition.
