@@ -17,8 +17,8 @@ std::optional<std::string> Rewritten(CVQXMLSAX& sax, std::string_view text) {
     return written;
 }
 
-/// A document that cannot be read or written is of no interest; what one writes must be settled by one more
-/// read and write, so that the next gives the same bytes.
+/// A document that cannot be read or written is of no interest. What it writes must read back and write
+/// again, and what that writes must come back byte for byte.
 template <class Object>
 bool RoundTrip(std::string_view document) {
     CVQXMLSAX sax;
