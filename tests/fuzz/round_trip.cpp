@@ -2,20 +2,34 @@
 
 #include <vqrecords/vqrecords.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
-/// Reads the document into a new object of the class; if that works and the object writes itself, a further
-/// new object must read what it wrote.
+/// What a new object of the class writes after reading the text, or nothing where reading or writing fails.
+template <class Object>
+std::optional<std::string> Rewritten(CVQXMLSAX& sax, std::string_view text) {
+    auto object = vq::Make<Object>(&sax);
+    std::string written;
+    if (!object->DeSerializeFromString(text) || !object->SerializeToString(written))
+        return std::nullopt;
+    return written;
+}
+
+/// A document that cannot be read or written is of no interest. What it writes must read back and write
+/// again, and what that writes must come back byte for byte.
 template <class Object>
 bool RoundTrip(std::string_view document) {
     CVQXMLSAX sax;
-    auto first = vq::Make<Object>(&sax);
-    std::string written;
-    if (!first->DeSerializeFromString(document) || !first->SerializeToString(written))
+    const auto first = Rewritten<Object>(sax, document);
+    if (!first)
         return true;
-    return vq::Make<Object>(&sax)->DeSerializeFromString(written);
+    const auto settled = Rewritten<Object>(sax, *first);
+    if (!settled)
+        return false;
+    const auto again = Rewritten<Object>(sax, *settled);
+    return again && *again == *settled;
 }
 
 } // namespace

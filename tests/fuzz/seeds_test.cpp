@@ -32,4 +32,8 @@ TEST_F(FuzzSeedTest, DataFile) {
     Replay("data_file", fuzz::DataFileRoundTrip);
 }
 
+TEST_F(FuzzSeedTest, Message) {
+    Replay("message", fuzz::MessageRoundTrip);
+}
+
 } // namespace
