@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,12 +41,21 @@ Owned<Record> Make(Arguments&&... arguments) {
     return record;
 }
 
+/// How many entries the smallest block of the heap holds: three pointers, or as many numbers in their room.
+template <class Entry>
+constexpr std::size_t FirstRoom() {
+    if constexpr (std::is_pointer_v<Entry>)
+        return 3;
+    else
+        return std::max<std::size_t>(1, 3 * sizeof(void*) / sizeof(Entry));
+}
+
 /// Appends to a list that is read entry by entry. An empty list first makes room for what the smallest block
 /// of the heap holds anyway, so that the usual short lists need no second block.
 template <class Entry>
 void AddEntry(std::vector<Entry>& list, Entry entry) {
     if (list.capacity() == 0)
-        list.reserve(std::max<std::size_t>(1, 3 * sizeof(void*) / sizeof(Entry)));
+        list.reserve(FirstRoom<Entry>());
     list.push_back(entry);
 }
 
