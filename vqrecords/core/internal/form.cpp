@@ -5,10 +5,12 @@
 namespace vq {
 namespace {
 
-// Documents nearly always spell a name as the row does, and the exact test is the quick one.
+// Documents nearly always spell a name as the row does, and the exact test is the quick one; a name of
+// another first letter does not even need the call.
 bool IsNamed(const Row& row, const char* name) {
-    const bool same = std::strcmp(row.name.data(), name) == 0;
-    return same || (!row.matchCase && EqualIgnoringCase(row.name.data(), name));
+    const char* own = row.name.data();
+    const bool same = own[0] == name[0] && std::strcmp(own, name) == 0;
+    return same || (!row.matchCase && EqualIgnoringCase(own, name));
 }
 
 } // namespace
