@@ -25,6 +25,7 @@ char* PutPadded(char* out, int value, int width) {
 }
 
 /// Makes `text` the flow number; the room it has is kept, since a ticket makes one for each line and payment.
+/// Every line of every ticket gets one, so it is put together by hand rather than by printf.
 void SetFlowNo(std::string& text, int kind, const char* cwanID, const char* localStoreID, const char* scaleID,
                const CNullable<_STSystemTime>& date, int ticketNo, int subNo, int seqNo) {
     const _STSystemTime time = date.HasValue() ? date.GetValueOrDefault() : _STSystemTime{};
@@ -58,7 +59,6 @@ void SetFlowNo(std::string& text, int kind, const char* cwanID, const char* loca
 
 } // namespace
 
-// Every line of every ticket gets one, so it is put together by hand rather than by printf.
 std::string FormatTicketFlowNo(int kind, const char* cwanID, const char* localStoreID, const char* scaleID,
                                const CNullable<_STSystemTime>& date, int ticketNo, int subNo, int seqNo) {
     std::string text;
