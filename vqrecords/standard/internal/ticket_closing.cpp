@@ -5,7 +5,6 @@
 #include <vqrecords/standard/ticket_std.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <iterator>
 
@@ -14,25 +13,47 @@ namespace {
 
 /// As printf's "%0*d" writes it: the minus sign counts towards the width.
 char* PutPadded(char* out, int value, int width) {
-    char digits[16];
-    const char* const end = std::to_chars(digits, std::end(digits), value).ptr;
-    const char* first = digits;
+    // The magnitude is unsigned, so that the lowest int has one.
+    unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+
     if (value < 0)
-        *out++ = *first++;
-    for (auto length = end - digits; length < width; ++length)
+        *out++ = '-';
+    for (int length = count + (value < 0 ? 1 : 0); length < width; ++length)
         *out++ = '0';
-    return std::copy(first, end, out);
+    while (count > 0)
+        *out++ = digits[--count];
+    return out;
+}
+
+char* PutText(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
 }
 
 /// Makes `text` the flow number; the room it has is kept, since a ticket makes one for each line and payment.
 /// Every line of every ticket gets one, so it is put together by hand rather than by printf.
 void SetFlowNo(std::string& text, int kind, const char* cwanID, const char* localStoreID, const char* scaleID,
                const CNullable<_STSystemTime>& date, int ticketNo, int subNo, int seqNo) {
+    const std::string_view cwan = vq::OrEmpty(cwanID);
+    const std::string_view store = localStoreID ? localStoreID : "0";
+    const std::string_view scale = scaleID ? scaleID : "0";
     const _STSystemTime time = date.HasValue() ? date.GetValueOrDefault() : _STSystemTime{};
-    char head[16];
-    const std::string_view kindText(head, static_cast<std::size_t>(PutPadded(head, kind, 4) - head));
-    char tail[128];
-    char* out = tail;
+
+    // Eleven numbers of at most eleven characters, nine dashes and the three texts.
+    text.resize(11 * 11 + 9 + cwan.size() + store.size() + scale.size());
+    char* const begin = text.data();
+    char* out = PutPadded(begin, kind, 4);
+    *out++ = '-';
+    out = PutText(out, cwan);
+    *out++ = '-';
+    out = PutText(out, store);
+    *out++ = '-';
+    out = PutText(out, scale);
     *out++ = '-';
     out = PutPadded(out, time.Year, 4);
     out = PutPadded(out, time.Month, 2);
@@ -47,14 +68,7 @@ void SetFlowNo(std::string& text, int kind, const char* cwanID, const char* loca
     out = PutPadded(out, subNo, 6);
     *out++ = '-';
     out = PutPadded(out, seqNo, 4);
-
-    text.clear();
-    for (const std::string_view part :
-         {kindText, std::string_view("-"), std::string_view(vq::OrEmpty(cwanID)), std::string_view("-"),
-          std::string_view(localStoreID ? localStoreID : "0"), std::string_view("-"),
-          std::string_view(scaleID ? scaleID : "0"),
-          std::string_view(tail, static_cast<std::size_t>(out - tail))})
-        text += part;
+    text.resize(static_cast<std::size_t>(out - begin));
 }
 
 } // namespace
