@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -58,6 +59,26 @@ TEST_F(XmlTest, TextComesWholeAndIndentationIsDropped) {
     ASSERT_TRUE(
         probe.DeSerializeFromString("<a y='1' x=''>\n <b> p&amp;<![CDATA[<q>]]></b> r <c/>\n<d> </d>s</a>"));
     EXPECT_EQ(probe.events, "<a1 y=1 x=<b2[ p&<q>]><c2[null]><d2[ ]>[ r s]>");
+}
+
+// A copy holds the tag and name that its source copied, after the source is gone, and none of its errors.
+TEST_F(XmlTest, CopiesKeepTheirTagAndNameButNotTheErrorText) {
+    struct Reader : CXMLSAXObject {
+        Reader(const char* tag, CVQXMLSAX* parser) : CXMLSAXObject(tag, parser) {}
+        Reader(const Reader& source, const char* tag) : CXMLSAXObject(source, tag, nullptr) {}
+    };
+    auto source = std::make_unique<Reader>(std::string("Custom").c_str(), &sax);
+    source->Name(std::string("Named").c_str());
+    source->ErrorMsg("failed");
+    const Reader copy(*source, nullptr);
+    const Reader retagged(*source, std::string("Other").c_str());
+    source.reset();
+
+    EXPECT_STREQ(copy.Tag(), "Custom");
+    EXPECT_STREQ(copy.Name(), "Named");
+    EXPECT_STREQ(copy.ErrorMsg(), "");
+    EXPECT_STREQ(retagged.Tag(), "Other");
+    EXPECT_STREQ(retagged.Name(), "Named");
 }
 
 TEST_F(XmlTest, RefusedDocumentsSayWhereAndLeaveTheObjectsUsable) {

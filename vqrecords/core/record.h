@@ -26,9 +26,7 @@ enum class ErrorText {
 };
 
 /// How a class shows itself in XML and in log lines.
-struct Identity {
-    const char* tag;
-    const char* name;
+struct Identity : CXMLSAXObject::Names {
     ErrorText errorText;
 };
 
@@ -126,10 +124,8 @@ protected:
     CVQXmlObject& operator=(const CVQXmlObject&) { return *this; }
     ~CVQXmlObject() override;
 
-    void Identify(const vq::Identity& identity) {
-        LiteralTag(identity.tag);
-        LiteralName(identity.name);
-    }
+    /// The identity must outlast the object, as a class's own does.
+    void Identify(const vq::Identity& identity) { LiteralNames(identity); }
 
     /// A class without a table leaves every event to the base.
     virtual vq::Binding Bind() { return {}; }

@@ -108,8 +108,9 @@
         }                                                                                                    \
         void Init() override {                                                                               \
             LiteralName(kIdentity.name);                                                                     \
-            InitKind(kind);                                                                                  \
+            InitOwnKind();                                                                                   \
         }                                                                                                    \
+        void InitOwnKind() { InitKind(kind); }                                                               \
         void CopyObject(const Class& source) {                                                               \
             *this = source;                                                                                  \
             CopyKind(source);                                                                                \
@@ -171,7 +172,7 @@
     protected:                                                                                               \
         Class(const Class& source, CVQXMLSAX* sax) : Class(source) {                                         \
             Sax(sax);                                                                                        \
-            Base::Init();                                                                                    \
+            Base::InitOwnKind();                                                                             \
             CopyKind(source);                                                                                \
             LiteralName(kIdentity.name);                                                                     \
         }                                                                                                    \
@@ -187,7 +188,7 @@
         }                                                                                                    \
         static void FreeInstance(Class** instance) { delete vq::Take(instance); }                            \
     protected:                                                                                               \
-        static constexpr vq::Identity kIdentity{tag, family #Class, errorText};                              \
+        static constexpr vq::Identity kIdentity{{tag, family #Class}, errorText};                            \
         Class(const Class&) = default;                                                                       \
         Class& operator=(const Class&) = default;                                                            \
         ~Class() override = default;                                                                         \

@@ -5,6 +5,7 @@
 #include <vqrecords/platform/xml/internal/values.h>
 #include <vqrecords/platform/xml/internal/writer.h>
 
+#include <cstring>
 #include <utility>
 
 using vq::OrEmpty;
@@ -13,22 +14,33 @@ using vq::xml::ParseValue;
 using vq::xml::Place;
 using vq::xml::TimeForm;
 
-struct CXMLSAXObject::Texts {
+/// An object's own copies of its tag and name, where it has any, and its error text. Its `Names` point to
+/// them, or to literals.
+struct CXMLSAXObject::Texts : Names {
     std::string tag;
     std::string name;
     std::string error;
 };
 
-CXMLSAXObject::CXMLSAXObject(const char* tag, CVQXMLSAX* sax) : m_sax(sax) {
+namespace {
+constexpr CXMLSAXObject::Names kNoNames{"", ""};
+} // namespace
+
+CXMLSAXObject::CXMLSAXObject(const char* tag, CVQXMLSAX* sax) : m_sax(sax), m_names(&kNoNames) {
     Tag(tag);
 }
 
+// A copy shares the source's literals and copies its own texts, but not its error text.
 CXMLSAXObject::CXMLSAXObject(const CXMLSAXObject& source, CVQXMLSAX* sax)
-    : m_sax(sax), m_tag(source.m_tag), m_name(source.m_name) {
-    if (source.m_texts && m_tag == source.m_texts->tag.c_str())
-        Tag(m_tag);
-    if (source.m_texts && m_name == source.m_texts->name.c_str())
-        Name(m_name);
+    : m_sax(sax), m_names(source.m_names) {
+    if (!source.m_ownsTexts)
+        return;
+    const Texts& theirs = source.OwnTexts();
+    OwnTexts();
+    if (theirs.Names::tag == theirs.tag.c_str())
+        Tag(theirs.tag.c_str());
+    if (theirs.Names::name == theirs.name.c_str())
+        Name(theirs.name.c_str());
 }
 
 CXMLSAXObject::CXMLSAXObject(const CXMLSAXObject& source, const char* tag, CVQXMLSAX* sax)
@@ -36,25 +48,56 @@ CXMLSAXObject::CXMLSAXObject(const CXMLSAXObject& source, const char* tag, CVQXM
     Tag(tag);
 }
 
-CXMLSAXObject::~CXMLSAXObject() = default;
+CXMLSAXObject::~CXMLSAXObject() {
+    if (m_ownsTexts)
+        delete &OwnTexts();
+}
 
 CXMLSAXObject::Texts& CXMLSAXObject::OwnTexts() {
-    if (!m_texts)
-        m_texts = std::make_unique<Texts>();
-    return *m_texts;
+    if (!m_ownsTexts) {
+        m_names = new Texts{*m_names, {}, {}, {}};
+        m_ownsTexts = true;
+    }
+    // Only the object's own texts are ever written through its names.
+    return const_cast<Texts&>(static_cast<const Texts&>(*m_names));
+}
+
+const CXMLSAXObject::Texts& CXMLSAXObject::OwnTexts() const {
+    return static_cast<const Texts&>(*m_names);
+}
+
+void CXMLSAXObject::LiteralNames(const Names& names) {
+    if (m_ownsTexts)
+        static_cast<Names&>(OwnTexts()) = names;
+    else
+        m_names = &names;
+}
+
+// One literal can have several copies in a program, so they are told apart by what they say.
+void CXMLSAXObject::LiteralTag(const char* tag) {
+    if (std::strcmp(m_names->tag, tag) != 0)
+        OwnTexts().Names::tag = tag;
+}
+
+void CXMLSAXObject::LiteralName(const char* name) {
+    if (std::strcmp(m_names->name, name) != 0)
+        OwnTexts().Names::name = name;
 }
 
 void CXMLSAXObject::Tag(const char* tag) {
-    if (tag)
-        m_tag = OwnTexts().tag.assign(tag).c_str();
+    if (tag) {
+        Texts& texts = OwnTexts();
+        texts.Names::tag = texts.tag.assign(tag).c_str();
+    }
 }
 
 void CXMLSAXObject::Name(const char* name) {
-    m_name = OwnTexts().name.assign(OrEmpty(name)).c_str();
+    Texts& texts = OwnTexts();
+    texts.Names::name = texts.name.assign(OrEmpty(name)).c_str();
 }
 
 const char* CXMLSAXObject::ErrorMsg() const {
-    return m_texts ? m_texts->error.c_str() : "";
+    return m_ownsTexts ? OwnTexts().error.c_str() : "";
 }
 
 void CXMLSAXObject::ErrorMsg(const char* text) {
@@ -114,8 +157,8 @@ void CXMLSAXObject::OnError(const char* message) {
 bool CXMLSAXObject::OnSerialize() {
     if (!m_sax)
         return false;
-    m_sax->StartWriteElement(m_tag);
-    return m_sax->EndWriteElement(m_tag);
+    m_sax->StartWriteElement(Tag());
+    return m_sax->EndWriteElement(Tag());
 }
 
 void CXMLSAXObject::StartChild(CXMLSAXObject& child, const char* name) {

@@ -40,10 +40,16 @@ public:
     /// it could. False for an object that is bound to no writer.
     virtual bool OnSerialize();
 
+    /// A tag and an object name that outlast every object that holds them, such as string literals.
+    struct Names {
+        const char* tag;
+        const char* name;
+    };
+
     /// The element tag of this instance, which log lines show.
-    const char* Tag() const { return m_tag; }
+    const char* Tag() const { return m_names->tag; }
     /// The object name: the source of its log lines.
-    const char* Name() const { return m_name; }
+    const char* Name() const { return m_names->name; }
     void Name(const char* name);
     /// The text of the last failure that this object reported, or "".
     const char* ErrorMsg() const;
@@ -110,9 +116,11 @@ protected:
     void Sax(CVQXMLSAX* sax) { m_sax = sax; }
     /// Copies the tag; null keeps the present one.
     void Tag(const char* tag);
-    /// For string literals, which need no copy. Most objects never hold any other tag or name.
-    void LiteralTag(const char* tag) { m_tag = tag; }
-    void LiteralName(const char* name) { m_name = name; }
+    /// For string literals, which need no copy. Most objects never hold any other tag or name, and share
+    /// one pair of their class's.
+    void LiteralNames(const Names& names);
+    void LiteralTag(const char* tag);
+    void LiteralName(const char* name);
 
     /// The library's own way into the writer, or null when the object is bound to none.
     vq::xml::Writer* BoundWriter() const { return m_sax ? &m_sax->Writer() : nullptr; }
@@ -122,15 +130,16 @@ private:
     struct Texts;
 
     Texts& OwnTexts();
+    const Texts& OwnTexts() const;
     bool IsBound();
     void LeaveDocument();
 
     CVQXMLSAX* m_sax;
     CXMLSAXObject* m_child = nullptr;
     CXMLSAXObject* m_parent = nullptr;
-    const char* m_tag = "";
-    const char* m_name = "";
-    std::unique_ptr<Texts> m_texts; ///< Made when first needed.
+    /// Literals, or those of the object's own texts, which are made when first needed.
+    const Names* m_names;
     int m_depth = 0;
     bool m_skip = false;
+    bool m_ownsTexts = false;
 };
