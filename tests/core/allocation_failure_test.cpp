@@ -2,6 +2,7 @@
 
 #include <vqrecords/envelope/data_file.h>
 #include <vqrecords/envelope/message.h>
+#include <vqrecords/records/items/item.h>
 #include <vqrecords/records/sales/ticket.h>
 
 #include <cstdlib>
@@ -119,6 +120,19 @@ TEST_F(AllocationFailureTest, ReadCopyAndWriteFailCleanly) {
     std::string twice;
     ASSERT_TRUE(again->SerializeToString(twice));
     EXPECT_EQ(twice, text);
+}
+
+// The tag and name that a record copies are made after the object, which must then still let them go.
+TEST_F(AllocationFailureTest, CopiesOfOwnTagsAndNamesFailCleanly) {
+    auto tagged = vq::Make<CVQObjectItem>("AnItemUnderATagOfItsOwn", &sax);
+    tagged->Name("Items.UnderANameOfTheirOwn");
+    EXPECT_GT(FailEachAllocation([&] {
+                  return vq::Owned<CVQObjectItem>(CVQObjectItem::CreateInstance(*tagged, &sax)) != nullptr;
+              }),
+              1);
+    EXPECT_GT(FailEachAllocation(
+                  [&] { return vq::Make<CVQObjectItem>("AnotherTagLongerThanAString", &sax) != nullptr; }),
+              1);
 }
 
 TEST_F(AllocationFailureTest, MessageReadCopyAndWriteFailCleanly) {

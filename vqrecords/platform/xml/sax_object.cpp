@@ -26,13 +26,16 @@ namespace {
 constexpr CXMLSAXObject::Names kNoNames{"", ""};
 } // namespace
 
-CXMLSAXObject::CXMLSAXObject(const char* tag, CVQXMLSAX* sax) : m_sax(sax), m_names(&kNoNames) {
+// The other constructors start from this one, so that texts they make are let go should a later one fail.
+CXMLSAXObject::CXMLSAXObject(CVQXMLSAX* sax, const Names& names) : m_sax(sax), m_names(&names) {}
+
+CXMLSAXObject::CXMLSAXObject(const char* tag, CVQXMLSAX* sax) : CXMLSAXObject(sax, kNoNames) {
     Tag(tag);
 }
 
 // A copy shares the source's literals and copies its own texts, but not its error text.
 CXMLSAXObject::CXMLSAXObject(const CXMLSAXObject& source, CVQXMLSAX* sax)
-    : m_sax(sax), m_names(source.m_names) {
+    : CXMLSAXObject(sax, *source.m_names) {
     if (!source.m_ownsTexts)
         return;
     const Texts& theirs = source.OwnTexts();
@@ -73,14 +76,20 @@ void CXMLSAXObject::LiteralNames(const Names& names) {
         m_names = &names;
 }
 
+namespace {
 // One literal can have several copies in a program, so they are told apart by what they say.
+bool SameText(const char* a, const char* b) {
+    return a == b || (a && b && std::strcmp(a, b) == 0);
+}
+} // namespace
+
 void CXMLSAXObject::LiteralTag(const char* tag) {
-    if (std::strcmp(m_names->tag, tag) != 0)
+    if (!SameText(m_names->tag, tag))
         OwnTexts().Names::tag = tag;
 }
 
 void CXMLSAXObject::LiteralName(const char* name) {
-    if (std::strcmp(m_names->name, name) != 0)
+    if (!SameText(m_names->name, name))
         OwnTexts().Names::name = name;
 }
 

@@ -129,6 +129,7 @@ private:
     friend class vq::xml::Parser;
     struct Texts;
 
+    CXMLSAXObject(CVQXMLSAX* sax, const Names& names);
     Texts& OwnTexts();
     const Texts& OwnTexts() const;
     bool IsBound();

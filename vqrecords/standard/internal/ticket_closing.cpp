@@ -44,8 +44,8 @@ void SetFlowNo(std::string& text, int kind, const char* cwanID, const char* loca
     const std::string_view scale = scaleID ? scaleID : "0";
     const _STSystemTime time = date.HasValue() ? date.GetValueOrDefault() : _STSystemTime{};
 
-    // Eleven numbers of at most eleven characters, nine dashes and the three texts.
-    text.resize(11 * 11 + 9 + cwan.size() + store.size() + scale.size());
+    // Ten numbers of at most eleven characters, eight dashes and the three texts.
+    text.resize(10 * 11 + 8 + cwan.size() + store.size() + scale.size());
     char* const begin = text.data();
     char* out = PutPadded(begin, kind, 4);
     *out++ = '-';
