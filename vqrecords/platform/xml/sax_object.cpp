@@ -39,7 +39,7 @@ CXMLSAXObject::CXMLSAXObject(const CXMLSAXObject& source, CVQXMLSAX* sax)
     if (!source.m_ownsTexts)
         return;
     const Texts& theirs = source.OwnTexts();
-    OwnTexts();
+    OwnTexts(); // Its names are the source's until the copies below replace them.
     if (theirs.Names::tag == theirs.tag.c_str())
         Tag(theirs.tag.c_str());
     if (theirs.Names::name == theirs.name.c_str())
