@@ -7,10 +7,13 @@ namespace {
 
 // Documents nearly always spell a name as the row does, and the exact test is the quick one; a name of
 // another first letter does not even need the call.
-bool IsNamed(const Row& row, const char* name) {
-    const char* own = row.name.data();
+bool IsNamed(const char* own, bool matchCase, const char* name) {
     const bool same = own[0] == name[0] && std::strcmp(own, name) == 0;
-    return same || (!row.matchCase && EqualIgnoringCase(own, name));
+    return same || (!matchCase && EqualIgnoringCase(own, name));
+}
+
+bool IsNamed(const Row& row, const char* name) {
+    return IsNamed(row.name.data(), row.matchCase, name);
 }
 
 } // namespace
@@ -32,7 +35,7 @@ std::size_t Form::Index::BucketOf(const char* name) {
 }
 
 void Form::Index::Add(const Row& row) {
-    m_entries.push_back({&row, 0});
+    m_entries.push_back({row.name.data(), &row, 0, row.matchCase});
     std::uint16_t* link = &m_first[BucketOf(row.name.data())];
     while (*link != 0)
         link = &m_entries[*link - 1].next;
@@ -41,8 +44,9 @@ void Form::Index::Add(const Row& row) {
 
 const Row* Form::Index::Find(const char* name) const {
     for (std::uint16_t link = m_first[BucketOf(name)]; link != 0; link = m_entries[link - 1].next) {
-        if (IsNamed(*m_entries[link - 1].row, name))
-            return m_entries[link - 1].row;
+        const Entry& entry = m_entries[link - 1];
+        if (IsNamed(entry.name, entry.matchCase, name))
+            return entry.row;
     }
     return nullptr;
 }

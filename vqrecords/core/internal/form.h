@@ -31,9 +31,13 @@ private:
 
     private:
         static constexpr std::size_t kBuckets = 128;
+        /// The row's name and case rule are copied beside it, so that a search reads these entries and not
+        /// the rows, each of which spans several cache lines.
         struct Entry {
+            const char* name;
             const Row* row;
             std::uint16_t next;
+            bool matchCase;
         };
         static std::size_t BucketOf(const char* name);
 
