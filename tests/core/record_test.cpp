@@ -2,6 +2,11 @@
 
 #include <vqrecords/records/items/item.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
 namespace {
 
 using RecordTest = DocumentTest;
@@ -20,6 +25,34 @@ TEST_F(RecordTest, ZeroIsANumberAndOnlyANullPointerEmpties) {
     wednesday.DayOfWeek = 3;
     EXPECT_EQ(wednesday, At(2024, 1, 31));
     EXPECT_LT(wednesday, At(2024, 2, 1));
+}
+
+TEST_F(RecordTest, EveryNumberWithDecimalsIsAValueEvenNotANumber) {
+    const auto bitsOf = [](double value) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    };
+    // Quiet and signalling NaNs of both signs and several payloads, and the zero with a sign.
+    for (const std::uint64_t bits : {0x7ff8'0000'0000'0000ULL, 0xfff8'0000'0000'0001ULL, 0x7ff0'0000'0000'0001ULL,
+                                     0x7ff4'6e75'6c6c'0000ULL, 0xfff4'6e75'6c6c'0000ULL, 0x7fff'ffff'ffff'ffffULL,
+                                     0x8000'0000'0000'0000ULL}) {
+        double number = 0;
+        std::memcpy(&number, &bits, sizeof number);
+        CNullable<double> assigned;
+        assigned = number;
+        const CNullable<double> constructed(number);
+        for (const CNullable<double>& value : {assigned, constructed}) {
+            EXPECT_TRUE(value.HasValue() && value != nullptr) << std::hex << bits;
+            EXPECT_EQ(std::isnan(value.GetValueOrDefault()), std::isnan(number)) << std::hex << bits;
+            if (!std::isnan(number)) {
+                EXPECT_EQ(bitsOf(value), bits);
+            }
+        }
+    }
+    CNullable<double> absent = std::numeric_limits<double>::quiet_NaN();
+    absent = nullptr;
+    EXPECT_TRUE(absent == nullptr && bitsOf(absent) == 0 && bitsOf(CNullable<double>()) == 0);
 }
 
 TEST_F(RecordTest, ConvertersHaveThreeShapes) {

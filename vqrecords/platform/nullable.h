@@ -1,6 +1,54 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
+
+namespace vq {
+
+/// How a `CNullable` keeps its value: the value and a flag beside it.
+template <class T>
+class NullableStore {
+public:
+    constexpr NullableStore() = default;
+    constexpr explicit NullableStore(const T& value) : m_value(value), m_hasValue(true) {}
+
+    constexpr bool HasValue() const { return m_hasValue; }
+    constexpr T Value() const { return m_value; }
+
+private:
+    T m_value = T();
+    bool m_hasValue = false;
+};
+
+/// A null number with decimals is kept as one NaN of its own, which no arithmetic makes, so that each of the
+/// many in a record takes 8 bytes and not 16. A host that stores that very NaN keeps the usual one instead.
+template <>
+class NullableStore<double> {
+public:
+    NullableStore() = default;
+    explicit NullableStore(double value) {
+        std::memcpy(&m_bits, &value, sizeof value);
+        if (m_bits == kNull)
+            m_bits = kQuietNaN;
+    }
+
+    bool HasValue() const { return m_bits != kNull; }
+    double Value() const {
+        double value = 0;
+        if (HasValue())
+            std::memcpy(&value, &m_bits, sizeof value);
+        return value;
+    }
+
+private:
+    static constexpr std::uint64_t kNull = 0x7ff4'6e75'6c6c'0000; // signalling, with "null" in its payload
+    static constexpr std::uint64_t kQuietNaN = 0x7ff8'0000'0000'0000;
+
+    std::uint64_t m_bits = kNull;
+};
+
+} // namespace vq
 
 /// A value that may be absent. A null one holds `T()`, so it reads as 0, false or an all-zero date.
 ///
@@ -14,12 +62,11 @@ class CNullable {
 
 public:
     constexpr CNullable() = default;
-    constexpr CNullable(const T& value) : m_value(value), m_hasValue(true) {}
+    constexpr CNullable(const T& value) : m_store(value) {}
 
     std::conditional_t<std::is_class_v<T>, const T, T> operator=(const T& value) {
-        m_value = value;
-        m_hasValue = true;
-        return m_value;
+        m_store = vq::NullableStore<T>(value);
+        return value;
     }
 
     /// A null pointer empties the value; any other throws a `char*` and changes nothing.
@@ -30,13 +77,13 @@ public:
         return *this = CNullable();
     }
 
-    constexpr bool HasValue() const { return m_hasValue; }
-    constexpr T GetValueOrDefault() const { return m_value; }
-    constexpr operator T() const { return m_value; }
+    constexpr bool HasValue() const { return m_store.HasValue(); }
+    constexpr T GetValueOrDefault() const { return m_store.Value(); }
+    constexpr operator T() const { return m_store.Value(); }
 
     template <class P, IfPointer<P> = 0>
     constexpr bool operator==(P pointer) const {
-        return IsNull(pointer) && !m_hasValue;
+        return IsNull(pointer) && !HasValue();
     }
     template <class P, IfPointer<P> = 0>
     constexpr bool operator!=(P pointer) const {
@@ -46,6 +93,5 @@ public:
 private:
     static constexpr bool IsNull(const void* pointer) { return pointer == nullptr; }
 
-    T m_value = T();
-    bool m_hasValue = false;
+    vq::NullableStore<T> m_store;
 };
