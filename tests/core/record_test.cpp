@@ -1,6 +1,7 @@
 #include <tests/support/documents.h>
 
 #include <vqrecords/records/items/item.h>
+#include <vqrecords/records/items/tax_rule.h>
 
 #include <cmath>
 #include <cstdint>
@@ -53,6 +54,41 @@ TEST_F(RecordTest, EveryNumberWithDecimalsIsAValueEvenNotANumber) {
     CNullable<double> absent = std::numeric_limits<double>::quiet_NaN();
     absent = nullptr;
     EXPECT_TRUE(absent == nullptr && bitsOf(absent) == 0 && bitsOf(CNullable<double>()) == 0);
+}
+
+TEST_F(RecordTest, TextsOfEveryLengthAreTheRecordsOwn) {
+    const auto rule = New<CVQObjectTaxRule>();
+    for (const std::string text : {"", "7", "123456", "1234567", "a name longer than a pointer"}) {
+        std::string source = text;
+        rule->TaxRuleName(source.c_str());
+        source.assign(source.size(), '?');
+        ASSERT_NE(rule->TaxRuleName(), nullptr);
+        EXPECT_EQ(std::string(rule->TaxRuleName()), text);
+        EXPECT_THAT(Written(*rule), HasSubstr(text.empty() ? "<Name/>" : "<Name>" + text + "</Name>"));
+
+        const auto copy = New<CVQObjectTaxRule>(*rule);
+        if (!text.empty())
+            copy->TaxRuleName()[0] = '!';
+        EXPECT_EQ(std::string(rule->TaxRuleName()), text);
+        EXPECT_EQ(std::string(copy->TaxRuleName()), text.empty() ? "" : "!" + text.substr(1));
+    }
+
+    // Set from a part of itself: long to short, short to shorter, and short to long by way of a copy.
+    rule->TaxRuleName("0123456789");
+    rule->TaxRuleName(rule->TaxRuleName() + 5);
+    EXPECT_STREQ(rule->TaxRuleName(), "56789");
+    rule->TaxRuleName(rule->TaxRuleName() + 2);
+    EXPECT_STREQ(rule->TaxRuleName(), "789");
+    rule->TaxRuleName((std::string(rule->TaxRuleName()) + "0123456").c_str());
+    EXPECT_STREQ(rule->TaxRuleName(), "7890123456");
+    rule->TaxRuleName(nullptr);
+    EXPECT_EQ(rule->TaxRuleName(), nullptr);
+
+    const auto read = Read<CVQObjectTaxRule>("<TaxRule><Name>123456</Name></TaxRule>");
+    ASSERT_TRUE(read->DeSerializeFromString("<TaxRule><Name>1234567</Name></TaxRule>"));
+    EXPECT_STREQ(read->TaxRuleName(), "1234567");
+    ASSERT_TRUE(read->DeSerializeFromString("<TaxRule><Name>12</Name></TaxRule>"));
+    EXPECT_STREQ(read->TaxRuleName(), "12");
 }
 
 TEST_F(RecordTest, ConvertersHaveThreeShapes) {

@@ -3,6 +3,7 @@
 #include <vqrecords/platform/os/text.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -94,23 +95,54 @@ void CopyRecords(const std::vector<Record*>& source, std::vector<Record*>* targe
 // The members of a record. Each copies deeply and releases what it holds, so no record has to.
 // Given its own content, each keeps it; a null list counts as an empty one.
 
-/// A text, or null for an absent one.
+/// A text, or null for an absent one. A text shorter than a pointer, as most numbers of stores, scales and
+/// devices are (up to six bytes), is kept in the member itself and takes no block of the heap.
 class OwnedText {
 public:
     OwnedText() = default;
     explicit OwnedText(const char* text) { Assign(text); }
-    OwnedText(const OwnedText& source) : OwnedText(source.m_text) {}
+    OwnedText(const OwnedText& source) : OwnedText(source.Get()) {}
     OwnedText& operator=(const OwnedText& source) {
-        Assign(source.m_text);
+        Assign(source.Get());
         return *this;
     }
-    ~OwnedText() { delete[] m_text; }
+    ~OwnedText() { delete[] Pointer(); }
 
-    char* Get() const { return m_text; }
-    void Assign(const char* text) { COsString::Copy(text, &m_text); }
+    char* Get() const { return IsShort() ? m_bytes + 1 : Pointer(); }
+    void Assign(const char* text) {
+        if (text == Get())
+            return;
+        // Made apart first, since the text may be this one's own.
+        char bytes[sizeof m_bytes] = {};
+        if (const std::size_t size = text ? std::strlen(text) + 1 : 0; size > 0 && size < sizeof bytes) {
+            bytes[0] = kShort;
+            std::memcpy(bytes + 1, text, size);
+        } else if (size > 0) {
+            char* copy = new char[size];
+            std::memcpy(copy, text, size);
+            std::memcpy(bytes, &copy, sizeof copy);
+        }
+        delete[] Pointer();
+        std::memcpy(m_bytes, bytes, sizeof bytes);
+    }
 
 private:
-    char* m_text = nullptr;
+    // The lowest bit of a pointer from `new[]` is 0, so a 1 there marks a short text, which follows it.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the mark of a short text stands in the lowest byte of a pointer, which needs a little-endian machine"
+#endif
+    static constexpr char kShort = 1;
+
+    bool IsShort() const { return m_bytes[0] & kShort; }
+    char* Pointer() const {
+        char* pointer = nullptr;
+        if (!IsShort())
+            std::memcpy(&pointer, m_bytes, sizeof pointer);
+        return pointer;
+    }
+
+    // Hosts may change a text in place through a constant getter.
+    alignas(char*) mutable char m_bytes[sizeof(char*)] = {};
 };
 
 /// A child record, or null for an absent one.
