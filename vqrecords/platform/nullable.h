@@ -6,9 +6,12 @@
 
 namespace vq {
 
-/// How a `CNullable` keeps its value: the value and a flag beside it.
+/// How a `CNullable` keeps its value: the value and a flag beside it, packed, so that a number, flag or
+/// enumeration of 4 bytes takes 5 and not 8 and neighbouring values leave no gaps. A date keeps the alignment
+/// that its own members need.
+#pragma pack(push, 1)
 template <class T>
-class NullableStore {
+class alignas(std::is_class_v<T> ? alignof(T) : 1) NullableStore {
 public:
     constexpr NullableStore() = default;
     constexpr explicit NullableStore(const T& value) : m_value(value), m_hasValue(true) {}
@@ -20,6 +23,7 @@ private:
     T m_value = T();
     bool m_hasValue = false;
 };
+#pragma pack(pop)
 
 /// A null number with decimals is kept as one NaN of its own, which no arithmetic makes, so that each of the
 /// many in a record takes 8 bytes and not 16. A host that stores that very NaN keeps the usual one instead.
