@@ -28,6 +28,10 @@ TEST_F(RecordTest, ZeroIsANumberAndOnlyANullPointerEmpties) {
     EXPECT_LT(wednesday, At(2024, 2, 1));
 }
 
+// A host may make its own constants, which are then set before any code runs.
+constexpr CNullable<double> kTare(1.5);
+static_assert(kTare.HasValue() && kTare == 1.5 && !CNullable<double>().HasValue());
+
 TEST_F(RecordTest, EveryNumberWithDecimalsIsAValueEvenNotANumber) {
     const auto bitsOf = [](double value) {
         std::uint64_t bits = 0;

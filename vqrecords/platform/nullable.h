@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
 namespace vq {
@@ -30,20 +29,14 @@ private:
 template <>
 class NullableStore<double> {
 public:
-    NullableStore() = default;
-    explicit NullableStore(double value) {
-        std::memcpy(&m_bits, &value, sizeof value);
+    constexpr NullableStore() = default;
+    constexpr explicit NullableStore(double value) : m_bits(__builtin_bit_cast(std::uint64_t, value)) {
         if (m_bits == kNull)
             m_bits = kQuietNaN;
     }
 
-    bool HasValue() const { return m_bits != kNull; }
-    double Value() const {
-        double value = 0;
-        if (HasValue())
-            std::memcpy(&value, &m_bits, sizeof value);
-        return value;
-    }
+    constexpr bool HasValue() const { return m_bits != kNull; }
+    constexpr double Value() const { return HasValue() ? __builtin_bit_cast(double, m_bits) : 0.0; }
 
 private:
     static constexpr std::uint64_t kNull = 0x7ff4'6e75'6c6c'0000; // signalling, with "null" in its payload
