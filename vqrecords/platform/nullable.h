@@ -6,11 +6,11 @@
 namespace vq {
 
 /// How a `CNullable` keeps its value: the value and a flag beside it, packed, so that a number, flag or
-/// enumeration of 4 bytes takes 5 and not 8 and neighbouring values leave no gaps. A date keeps the alignment
-/// that its own members need.
+/// enumeration of 4 bytes takes 5 and not 8 and neighbouring values leave no gaps (and such a value is not
+/// lock-free in a `std::atomic`). A date keeps the alignment that its own members need.
 #pragma pack(push, 1)
 template <class T>
-class alignas(std::is_class_v<T> ? alignof(T) : 1) NullableStore {
+class alignas(std::is_scalar_v<T> ? 1 : alignof(T)) NullableStore {
 public:
     constexpr NullableStore() = default;
     constexpr explicit NullableStore(const T& value) : m_value(value), m_hasValue(true) {}
