@@ -39,9 +39,10 @@ TEST_F(RecordTest, EveryNumberWithDecimalsIsAValueEvenNotANumber) {
         return bits;
     };
     // Quiet and signalling NaNs of both signs and several payloads, and the zero with a sign.
-    for (const std::uint64_t bits : {0x7ff8'0000'0000'0000ULL, 0xfff8'0000'0000'0001ULL, 0x7ff0'0000'0000'0001ULL,
-                                     0x7ff4'6e75'6c6c'0000ULL, 0xfff4'6e75'6c6c'0000ULL, 0x7fff'ffff'ffff'ffffULL,
-                                     0x8000'0000'0000'0000ULL}) {
+    for (const std::uint64_t bits :
+         {0x7ff8'0000'0000'0000ULL, 0xfff8'0000'0000'0001ULL, 0x7ff0'0000'0000'0001ULL,
+          0x7ff4'6e75'6c6c'0000ULL, 0xfff4'6e75'6c6c'0000ULL, 0x7fff'ffff'ffff'ffffULL,
+          0x8000'0000'0000'0000ULL}) {
         double number = 0;
         std::memcpy(&number, &bits, sizeof number);
         CNullable<double> assigned;

@@ -95,6 +95,10 @@ void CopyRecords(const std::vector<Record*>& source, std::vector<Record*>* targe
 // The members of a record. Each copies deeply and releases what it holds, so no record has to.
 // Given its own content, each keeps it; a null list counts as an empty one.
 
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the mark of a short text stands in the lowest byte of a pointer, which needs a little-endian machine"
+#endif
+
 /// A text, or null for an absent one. A text shorter than a pointer, as most numbers of stores, scales and
 /// devices are (up to six bytes), is kept in the member itself and takes no block of the heap.
 class OwnedText {
@@ -128,9 +132,6 @@ public:
 
 private:
     // The lowest bit of a pointer from `new[]` is 0, so a 1 there marks a short text, which follows it.
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
-#error "the mark of a short text stands in the lowest byte of a pointer, which needs a little-endian machine"
-#endif
     static constexpr char kShort = 1;
 
     bool IsShort() const { return m_bytes[0] & kShort; }
