@@ -99,8 +99,9 @@ void CopyRecords(const std::vector<Record*>& source, std::vector<Record*>* targe
 #error "the mark of a short text stands in the lowest byte of a pointer, which needs a little-endian machine"
 #endif
 
-/// A text, or null for an absent one. A text shorter than a pointer, as most numbers of stores, scales and
-/// devices are (up to six bytes), is kept in the member itself and takes no block of the heap.
+/// A text, or null for an absent one. A text that fits beside its mark and its 0 in a pointer's room (up to
+/// six bytes), as most numbers of stores, scales and devices do, is kept in the member itself and takes no
+/// block of the heap.
 class OwnedText {
 public:
     OwnedText() = default;
