@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vqrecords/platform/nullable.h>
 #include <vqrecords/platform/os/text.h>
 
 #include <algorithm>
@@ -172,6 +173,73 @@ public:
 
 private:
     Owned<Record> m_record;
+};
+
+inline bool IsSet(const OwnedText& text) {
+    return text.Get() != nullptr;
+}
+template <class T>
+bool IsSet(const CNullable<T>& value) {
+    return value.HasValue();
+}
+
+/// Values and texts that few records of a class use, kept in a block of their own, so that the records
+/// without them do not carry their room. The block is made when one of them is first set; until then they
+/// read as null.
+template <class Kept>
+class OwnedBlock {
+public:
+    using Fields = Kept;
+
+    OwnedBlock() = default;
+    OwnedBlock(const OwnedBlock& source) : m_fields(Copied(source)) {}
+    OwnedBlock& operator=(const OwnedBlock& source) {
+        if (&source != this)
+            m_fields = Copied(source);
+        return *this;
+    }
+
+    /// A field's value, or its text; null while there is no block.
+    template <class T>
+    CNullable<T> Value(CNullable<T> Fields::*field) const {
+        return m_fields ? (*m_fields).*field : CNullable<T>();
+    }
+    char* Value(OwnedText Fields::*field) const { return m_fields ? ((*m_fields).*field).Get() : nullptr; }
+
+    template <class T>
+    void Set(CNullable<T> Fields::*field, const CNullable<T>& value) {
+        Change(field, [&](CNullable<T>& member) {
+            member = value;
+            return true;
+        });
+    }
+    void Set(OwnedText Fields::*field, const char* text) {
+        Change(field, [&](OwnedText& member) {
+            member.Assign(text);
+            return true;
+        });
+    }
+
+    /// `edit(Member&)` changes one field and gives what it returns. A field that stays null makes no block.
+    template <class Member, class Edit>
+    auto Change(Member Fields::*field, Edit edit) {
+        if (m_fields)
+            return edit((*m_fields).*field);
+        Member value;
+        auto result = edit(value);
+        if (IsSet(value)) {
+            m_fields = std::make_unique<Fields>();
+            (*m_fields).*field = value;
+        }
+        return result;
+    }
+
+private:
+    static std::unique_ptr<Fields> Copied(const OwnedBlock& source) {
+        return source.m_fields ? std::make_unique<Fields>(*source.m_fields) : nullptr;
+    }
+
+    std::unique_ptr<Fields> m_fields;
 };
 
 /// A list that owns its entries: `Copy` replaces a list's entries by copies and `Empty` releases them.

@@ -57,6 +57,16 @@
 #define VQ_NUMBER_LIST(Name)   VQ_OWNED(vq::OwnedNumbers, std::vector<int>, Name)
 #define VQ_TEXT_LIST(Name)     VQ_OWNED(vq::OwnedTexts, std::vector<char*>, Name)
 
+/// The getter and setter of a value or text kept in the member `m_Block`, an `OwnedBlock` of core/owned.h, for
+/// fields that few records use. They stand in the public section, and the macro that uses them declares the
+/// member.
+#define VQ_BLOCK_VALUE(Block, Type, Name)                                                                    \
+        CNullable<Type> Name() const { return m_##Block.Value(&decltype(m_##Block)::Fields::Name); }         \
+        void Name(const CNullable<Type>& value) { m_##Block.Set(&decltype(m_##Block)::Fields::Name, value); }
+#define VQ_BLOCK_TEXT(Block, Name)                                                                           \
+        char* Name() const { return m_##Block.Value(&decltype(m_##Block)::Fields::Name); }                   \
+        void Name(const char* value) { m_##Block.Set(&decltype(m_##Block)::Fields::Name, value); }
+
 /// The text `LocalStoreID`, whose getter gives "0" while it is null or empty. Writers take it as it is.
 #define VQ_LOCAL_STORE_ID()                                                                                  \
     public:                                                                                                  \

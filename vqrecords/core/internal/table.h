@@ -75,11 +75,27 @@ Row Bound(Row row, Field<Member> field) {
     return row;
 }
 
+/// A field in a record's `OwnedBlock`. A field that is read as null makes no block, and one that the record
+/// has no block for is written as null.
+template <class Fields, class Member>
+Row Bound(Row row, Field<OwnedBlock<Fields>> block, Member Fields::*field) {
+    row.read = [=](Reading& in, const char* text) {
+        return (in.Record().*block).Change(field, [&](Member& member) { return in.Read(text, member); });
+    };
+    row.write = [=](Writing& out) { out.Put((out.Record().*block).Value(field)); };
+    return row;
+}
+
 /// A child element whose text is the value.
 Row Element(std::string_view name);
 template <class Member, class Owner>
 Row Element(std::string_view name, Member Owner::*field) {
     return Bound(Element(name), static_cast<Field<Member>>(field));
+}
+
+template <class Member, class Fields, class Owner>
+Row Element(std::string_view name, OwnedBlock<Fields> Owner::*block, Member Fields::*field) {
+    return Bound(Element(name), static_cast<Field<OwnedBlock<Fields>>>(block), field);
 }
 
 Row Attribute(std::string_view name);

@@ -1,6 +1,7 @@
 #include <vqrecords/records/sales/registration.h>
 
 #include <vqrecords/core/internal/table.h>
+#include <vqrecords/records/sales/internal/spare_rows.h>
 
 using namespace vq;
 
@@ -146,15 +147,7 @@ VQ_FORM(CVQObjectTicketRegistration) {
         Repeated(&Self::m_VAT),
         Element("BoothNumber", &Self::m_BoothNumber),
         Element("PrintTime", &Self::m_PrintTime),
-        Element("DateBak1", &Self::m_DateBak1),
-        Element("DateBak2", &Self::m_DateBak2),
-        Element("DateBak3", &Self::m_DateBak3),
-        Element("NumberBak1", &Self::m_NumberBak1),
-        Element("NumberBak2", &Self::m_NumberBak2),
-        Element("NumberBak3", &Self::m_NumberBak3),
-        Element("StringBak1", &Self::m_StringBak1),
-        Element("StringBak2", &Self::m_StringBak2),
-        Element("StringBak3", &Self::m_StringBak3),
+        SpareRows(&Self::m_Spare),
         Element("MarkUpAmount", &Self::m_MarkUpAmount),
         Element("MarkUpID", &Self::m_MarkUpID),
         Element("MarkUpPercentage", &Self::m_MarkUpPercentage),

@@ -3,6 +3,7 @@
 #include <vqrecords/core/record.h>
 #include <vqrecords/records/items/promotion_rule.h>
 #include <vqrecords/records/sales/registration_parts.h>
+#include <vqrecords/records/sales/spare_fields.h>
 #include <vqrecords/records/sales/ticket_type.h>
 
 /// Whether a line counts, was cancelled, or only shows a subtotal.
@@ -92,15 +93,7 @@ class VQ_API CVQObjectTicketRegistration : public CVQObject, public CVQXmlObject
     VQ_TEXT(TraceCode);
     VQ_LIST(CVQObjectRegistrationVAT, VAT);
     VQ_VALUE(_STSystemTime, PrintTime);
-    VQ_VALUE(_STSystemTime, DateBak1);
-    VQ_VALUE(_STSystemTime, DateBak2);
-    VQ_VALUE(_STSystemTime, DateBak3);
-    VQ_VALUE(double, NumberBak1);
-    VQ_VALUE(double, NumberBak2);
-    VQ_VALUE(double, NumberBak3);
-    VQ_TEXT(StringBak1);
-    VQ_TEXT(StringBak2);
-    VQ_TEXT(StringBak3);
+    VQ_SPARE_FIELDS();
     /// Held and copied, but not part of the XML.
     VQ_TEXT(SyncFlag);
     VQ_VALUE_BY_COPY(ETicketDiscountType, DiscountType);

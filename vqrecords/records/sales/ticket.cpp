@@ -1,6 +1,7 @@
 #include <vqrecords/records/sales/ticket.h>
 
 #include <vqrecords/core/internal/table.h>
+#include <vqrecords/records/sales/internal/spare_rows.h>
 
 using namespace vq;
 
@@ -109,15 +110,7 @@ VQ_FORM(CVQObjectTicket) {
         Repeated(&Self::m_Payment),
         Repeated(&Self::m_Registration),
         Repeated(&Self::m_VAT),
-        Element("DateBak1", &Self::m_DateBak1),
-        Element("DateBak2", &Self::m_DateBak2),
-        Element("DateBak3", &Self::m_DateBak3),
-        Element("NumberBak1", &Self::m_NumberBak1),
-        Element("NumberBak2", &Self::m_NumberBak2),
-        Element("NumberBak3", &Self::m_NumberBak3),
-        Element("StringBak1", &Self::m_StringBak1),
-        Element("StringBak2", &Self::m_StringBak2),
-        Element("StringBak3", &Self::m_StringBak3),
+        SpareRows(&Self::m_Spare),
         Element("CWANID", &Self::m_CWANID),
         Element("BoothNumber", &Self::m_BoothNumber).EvenWhenNull(),
         Element("MemberID", &Self::m_MemberID).EvenWhenNull(),

@@ -6,6 +6,7 @@
 #include <vqrecords/records/items/promotion_rule.h>
 #include <vqrecords/records/items/tax_rule.h>
 #include <vqrecords/records/sales/registration.h>
+#include <vqrecords/records/sales/spare_fields.h>
 #include <vqrecords/records/sales/ticket_payment.h>
 #include <vqrecords/records/sales/ticket_type.h>
 
@@ -94,15 +95,7 @@ class VQ_API CVQObjectTicket : public CVQObjectData, public CVQXmlObject {
     VQ_LIST(CVQObjectTicketPayment, Payment);
     VQ_LIST(CVQObjectTicketRegistration, Registration);
     VQ_LIST(CVQObjectTicketVAT, VAT);
-    VQ_VALUE(_STSystemTime, DateBak1);
-    VQ_VALUE(_STSystemTime, DateBak2);
-    VQ_VALUE(_STSystemTime, DateBak3);
-    VQ_VALUE(double, NumberBak1);
-    VQ_VALUE(double, NumberBak2);
-    VQ_VALUE(double, NumberBak3);
-    VQ_TEXT(StringBak1);
-    VQ_TEXT(StringBak2);
-    VQ_TEXT(StringBak3);
+    VQ_SPARE_FIELDS();
     /// Held and copied, but not part of the XML.
     VQ_TEXT(SyncFlag);
     VQ_VALUE_BY_COPY(EDiscountType, DiscountType);

@@ -1,6 +1,7 @@
 #include <vqrecords/records/sales/ticket_payment.h>
 
 #include <vqrecords/core/internal/table.h>
+#include <vqrecords/records/sales/internal/spare_rows.h>
 
 using namespace vq;
 
@@ -50,15 +51,7 @@ VQ_FORM(CVQObjectTicketPayment) {
         Element("SubNo", &Self::m_SubNo),
         Element("DeviceID", &Self::m_DeviceID),
         Element("IPPoint", &Self::m_IPPoint),
-        Element("DateBak1", &Self::m_DateBak1),
-        Element("DateBak2", &Self::m_DateBak2),
-        Element("DateBak3", &Self::m_DateBak3),
-        Element("NumberBak1", &Self::m_NumberBak1),
-        Element("NumberBak2", &Self::m_NumberBak2),
-        Element("NumberBak3", &Self::m_NumberBak3),
-        Element("StringBak1", &Self::m_StringBak1),
-        Element("StringBak2", &Self::m_StringBak2),
-        Element("StringBak3", &Self::m_StringBak3),
+        SpareRows(&Self::m_Spare),
         Element("IsReopened", &Self::m_IsReopened),
         Element("IsVoided", &Self::m_IsVoided),
         Element("PosTotalAmount", &Self::m_PosTotalAmount),

@@ -3,6 +3,7 @@
 #include <vqrecords/core/enumerations.h>
 #include <vqrecords/core/record.h>
 #include <vqrecords/records/items/discount.h>
+#include <vqrecords/records/sales/spare_fields.h>
 
 /// The amount of a payment in the currency that the customer tendered.
 class VQ_API CVQObjectPaymentTenderValue : public CVQObject, public CVQXmlObject {
@@ -57,15 +58,7 @@ class VQ_API CVQObjectTicketPayment : public CVQObject, public CVQXmlObject {
     VQ_VALUE(int, SeqNo);
 
     // Spare fields.
-    VQ_VALUE(_STSystemTime, DateBak1);
-    VQ_VALUE(_STSystemTime, DateBak2);
-    VQ_VALUE(_STSystemTime, DateBak3);
-    VQ_VALUE(double, NumberBak1);
-    VQ_VALUE(double, NumberBak2);
-    VQ_VALUE(double, NumberBak3);
-    VQ_TEXT(StringBak1);
-    VQ_TEXT(StringBak2);
-    VQ_TEXT(StringBak3);
+    VQ_SPARE_FIELDS();
 
     /// Held and copied, but not part of the XML.
     VQ_TEXT(SyncFlag);
