@@ -1,5 +1,6 @@
 #include <tests/support/documents.h>
 
+#include <deque>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -10,6 +11,8 @@ namespace {
 /// Notes its events, and acts on elements named after what it should do.
 struct Probe : CXMLSAXObject {
     explicit Probe(CVQXMLSAX* sax) : CXMLSAXObject("Probe", sax) {}
+    using CXMLSAXObject::Depth;
+    using CXMLSAXObject::Skip;
 
     void OnStartElement(const char* name) override {
         CXMLSAXObject::OnStartElement(name);
@@ -110,6 +113,71 @@ TEST_F(XmlTest, StoppingSucceedsAndExceptionsReachTheCaller) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr(R"(1:4: element "throw")")));
     EXPECT_TRUE(probe.DeSerializeFromString("<a/>"));
     EXPECT_EQ(probe.events, "<a1<stop2<a1<throw2<a1[null]>");
+}
+
+// What a reader keeps while it reads: the depth, the child that takes the events, the child's parent, the
+// skip flag. A host may set them and hand events over itself, and a document that stops early leaves none
+// set.
+TEST_F(XmlTest, ChildReadersTakeEveryEventOfTheirElement) {
+    struct Parent : Probe {
+        using Probe::Probe;
+        void OnStartElement(const char* name) override {
+            Probe::OnStartElement(name);
+            if (!Child() && std::string(name) == "child")
+                StartChild(children.emplace_back(Sax()), name);
+        }
+        bool OnReadAttribute(const char* name, const char* value) override {
+            return Child() ? CXMLSAXObject::OnReadAttribute(name, value)
+                           : Probe::OnReadAttribute(name, value);
+        }
+        bool OnReadNode(const char* name, const char* text) override {
+            return Child() ? CXMLSAXObject::OnReadNode(name, text) : Probe::OnReadNode(name, text);
+        }
+        std::deque<Probe> children;
+    };
+    const auto atRest = [](const Probe& reader) {
+        return reader.Depth() == 0 && !reader.Child() && !reader.Parent() && !reader.Skip();
+    };
+
+    Parent parent(&sax);
+    EXPECT_TRUE(parent.DeSerializeFromString("<a><child x='1'><b>t</b></child><c/><child/></a>"));
+    ASSERT_EQ(parent.children.size(), 2U);
+    EXPECT_EQ(parent.events, "<a1<child2<b3>><c2[null]><child2>>");
+    EXPECT_EQ(parent.children[0].events, "<child1 x=1<b2[t]>>");
+    EXPECT_EQ(parent.children[1].events, "<child1[null]>");
+    EXPECT_TRUE(atRest(parent) && atRest(parent.children[0]) && atRest(parent.children[1]));
+
+    parent.children.clear();
+    EXPECT_TRUE(parent.DeSerializeFromString("<a><child><b><stop/></b></child></a>"));
+    EXPECT_TRUE(atRest(parent) && atRest(parent.children.at(0)));
+
+    // By hand: the parent hands each event on, and lets the child go when the child's element ends.
+    Probe child(&sax);
+    parent.events.clear();
+    parent.Child(&child);
+    child.Parent(&parent);
+    child.Skip(true);
+    EXPECT_EQ(parent.Child(), &child);
+    EXPECT_EQ(child.Parent(), &parent);
+    EXPECT_TRUE(child.Skip());
+    parent.OnStartElement("x");
+    parent.OnStartElement("y");
+    EXPECT_EQ(parent.Depth(), 2);
+    EXPECT_EQ(child.Depth(), 2);
+    parent.OnEndElement("y");
+    EXPECT_EQ(parent.Child(), &child);
+    parent.OnEndElement("x");
+    EXPECT_EQ(child.events, "<x1<y2>>");
+    EXPECT_EQ(parent.Child(), nullptr);
+    EXPECT_EQ(child.Parent(), nullptr);
+    EXPECT_TRUE(child.Skip());
+    child.Skip(false);
+    EXPECT_TRUE(atRest(parent) && atRest(child));
+    parent.Child(&child);
+    parent.Child(nullptr);
+    child.Parent(&parent);
+    child.Parent(nullptr);
+    EXPECT_TRUE(atRest(parent) && atRest(child));
 }
 
 TEST_F(XmlTest, ValuesAreWrittenSoThatTheyReadBack) {

@@ -136,27 +136,81 @@ bool CXMLSAXObject::SerializeToString(std::string& text) {
     return IsBound() && m_sax->Writer().WriteText(text, [this] { return OnSerialize(); });
 }
 
+CXMLSAXObject::ReaderState& CXMLSAXObject::Reads() {
+    if (!m_reading)
+        m_reading = std::make_unique<ReaderState>();
+    return *m_reading;
+}
+
+void CXMLSAXObject::Rest() {
+    if (m_reading->AtRest())
+        m_reading.reset();
+}
+
+void CXMLSAXObject::Child(CXMLSAXObject* reader) {
+    if (reader || m_reading) {
+        Reads().child = reader;
+        Rest();
+    }
+}
+
+void CXMLSAXObject::Parent(CXMLSAXObject* reader) {
+    if (reader || m_reading) {
+        Reads().parent = reader;
+        Rest();
+    }
+}
+
+void CXMLSAXObject::Skip(bool skip) {
+    if (skip || m_reading) {
+        Reads().skip = skip;
+        Rest();
+    }
+}
+
 void CXMLSAXObject::OnStartElement(const char* name) {
-    ++m_depth;
-    if (m_child)
-        m_child->OnStartElement(name);
+    ReaderState& reading = Reads();
+    ++reading.depth;
+    if (reading.child)
+        reading.child->OnStartElement(name);
 }
 
 void CXMLSAXObject::OnEndElement(const char* name) {
-    if (m_child)
-        m_child->OnEndElement(name);
-    if (m_child && m_child->m_depth == 0)
-        std::exchange(m_child, nullptr)->m_parent = nullptr;
-    if (m_depth > 0)
-        --m_depth;
+    if (!m_reading)
+        return;
+    if (CXMLSAXObject* child = m_reading->child) {
+        child->OnEndElement(name);
+        // The child's handler may have changed which reader is ours.
+        if (!m_reading)
+            return;
+        if (m_reading->child && m_reading->child->Depth() == 0)
+            EndChild();
+    }
+    if (m_reading->depth > 0)
+        --m_reading->depth;
+    // Only an object outside its element can be at rest.
+    if (m_reading->depth == 0)
+        Rest();
+}
+
+// The child's state, at rest now, is kept for the next child.
+void CXMLSAXObject::EndChild() {
+    CXMLSAXObject& child = *std::exchange(m_reading->child, nullptr);
+    if (!child.m_reading)
+        return;
+    child.m_reading->parent = nullptr;
+    if (child.m_reading->AtRest())
+        m_reading->spare = std::move(child.m_reading);
 }
 
 bool CXMLSAXObject::OnReadNode(const char* name, const char* text) {
-    return !m_child || m_child->OnReadNode(name, text);
+    CXMLSAXObject* child = Child();
+    return !child || child->OnReadNode(name, text);
 }
 
 bool CXMLSAXObject::OnReadAttribute(const char* name, const char* value) {
-    return !m_child || m_child->OnReadAttribute(name, value);
+    CXMLSAXObject* child = Child();
+    return !child || child->OnReadAttribute(name, value);
 }
 
 void CXMLSAXObject::OnError(const char* message) {
@@ -171,17 +225,19 @@ bool CXMLSAXObject::OnSerialize() {
 }
 
 void CXMLSAXObject::StartChild(CXMLSAXObject& child, const char* name) {
-    m_child = &child;
-    child.m_parent = this;
+    ReaderState& reading = Reads();
+    if (!child.m_reading)
+        child.m_reading = reading.spare ? std::move(reading.spare) : std::make_unique<ReaderState>();
+    reading.child = &child;
+    child.m_reading->parent = this;
     child.OnStartElement(name);
 }
 
 // A parse that ends early leaves a chain of readers in the middle of their elements.
 void CXMLSAXObject::LeaveDocument() {
-    for (CXMLSAXObject* reader = this; reader; reader = std::exchange(reader->m_child, nullptr)) {
-        reader->m_depth = 0;
-        reader->m_skip = false;
-        reader->m_parent = nullptr;
+    for (std::unique_ptr<ReaderState> reading = std::move(m_reading); reading;) {
+        CXMLSAXObject* const child = reading->child;
+        reading = child ? std::move(child->m_reading) : nullptr;
     }
 }
 

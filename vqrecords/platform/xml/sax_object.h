@@ -58,10 +58,10 @@ public:
     /// The parser and writer this object is bound to, or null. Not owned.
     CVQXMLSAX* Sax() const { return m_sax; }
     /// The child reader takes all events until its element ends. Neither it nor the parent is owned.
-    CXMLSAXObject* Child() const { return m_child; }
-    void Child(CXMLSAXObject* reader) { m_child = reader; }
-    CXMLSAXObject* Parent() const { return m_parent; }
-    void Parent(CXMLSAXObject* reader) { m_parent = reader; }
+    CXMLSAXObject* Child() const { return m_reading ? m_reading->child : nullptr; }
+    void Child(CXMLSAXObject* reader);
+    CXMLSAXObject* Parent() const { return m_reading ? m_reading->parent : nullptr; }
+    void Parent(CXMLSAXObject* reader);
 
     /// Value parsers. An empty text gives a null string or value, and fails for a plain one. A parser that
     /// fails leaves its target unchanged. The string is released with `delete[]`.
@@ -106,10 +106,10 @@ protected:
     CXMLSAXObject& operator=(const CXMLSAXObject&) { return *this; }
 
     /// 0 outside the object's element, 1 inside it, 2 inside a child element, and so on.
-    int Depth() const { return m_depth; }
+    int Depth() const { return m_reading ? m_reading->depth : 0; }
     /// While the skip flag is set, a record takes nothing. The end of a document clears it.
-    bool Skip() const { return m_skip; }
-    void Skip(bool skip) { m_skip = skip; }
+    bool Skip() const { return m_reading && m_reading->skip; }
+    void Skip(bool skip);
     /// Makes `child` the current child reader and hands it the start of its element.
     void StartChild(CXMLSAXObject& child, const char* name);
 
@@ -129,18 +129,32 @@ private:
     friend class vq::xml::Parser;
     struct Texts;
 
+    /// What an object keeps only while it reads, or while a host has set part of it. Most objects are read
+    /// once and then only held, so it is made when it is needed and let go when all of it is back at rest.
+    struct ReaderState {
+        CXMLSAXObject* child = nullptr;
+        CXMLSAXObject* parent = nullptr;
+        int depth = 0;
+        bool skip = false;
+        /// The state of a child that has ended, for the next child to take, so that the children of one
+        /// element share one block.
+        std::unique_ptr<ReaderState> spare;
+
+        bool AtRest() const { return !child && !parent && depth == 0 && !skip; }
+    };
+
     CXMLSAXObject(CVQXMLSAX* sax, const Names& names);
     Texts& OwnTexts();
     const Texts& OwnTexts() const;
     bool IsBound();
     void LeaveDocument();
+    ReaderState& Reads();
+    void Rest();
+    void EndChild();
 
     CVQXMLSAX* m_sax;
-    CXMLSAXObject* m_child = nullptr;
-    CXMLSAXObject* m_parent = nullptr;
     /// Literals, or those of the object's own texts, which are made when first needed.
     const Names* m_names;
-    int m_depth = 0;
-    bool m_skip = false;
+    std::unique_ptr<ReaderState> m_reading;
     bool m_ownsTexts = false;
 };
