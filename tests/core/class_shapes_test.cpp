@@ -442,6 +442,20 @@ public:
         "VQScaleCorvask." #Class, tag, kNoKind, nullptr, false, &ClassShapes::Envelope<VQOltrin::Class> \
     }
 
+// A host's own names stay visible inside a class that it derives from a record: what a record keeps only
+// while it reads has no name in the record's scope.
+struct ReaderState {
+    int kept = 1;
+};
+int Rest() {
+    return 2;
+}
+class HostLine : public CVQObjectTicketRegistration {
+protected:
+    explicit HostLine(CVQXMLSAX* sax) : CVQObjectTicketRegistration(sax) {}
+    int Uses() const { return ReaderState().kept + Rest(); }
+};
+
 TEST_F(ClassShapes, ItemRecords) {
     Check({
         DATA(CVQObjectItem, "Item", 1, kFlagsFirst),

@@ -24,6 +24,19 @@ struct CXMLSAXObject::Texts : Names {
 
 namespace {
 constexpr CXMLSAXObject::Names kNoNames{"", ""};
+
+using vq::xml::ReaderState;
+
+ReaderState& Made(std::unique_ptr<ReaderState>& reading) {
+    if (!reading)
+        reading = std::make_unique<ReaderState>();
+    return *reading;
+}
+
+void LetGoAtRest(std::unique_ptr<ReaderState>& reading) {
+    if (reading->AtRest())
+        reading.reset();
+}
 } // namespace
 
 // The other constructors start from this one, so that texts they make are let go should a later one fail.
@@ -136,40 +149,29 @@ bool CXMLSAXObject::SerializeToString(std::string& text) {
     return IsBound() && m_sax->Writer().WriteText(text, [this] { return OnSerialize(); });
 }
 
-CXMLSAXObject::ReaderState& CXMLSAXObject::Reads() {
-    if (!m_reading)
-        m_reading = std::make_unique<ReaderState>();
-    return *m_reading;
-}
-
-void CXMLSAXObject::Rest() {
-    if (m_reading->AtRest())
-        m_reading.reset();
-}
-
 void CXMLSAXObject::Child(CXMLSAXObject* reader) {
     if (reader || m_reading) {
-        Reads().child = reader;
-        Rest();
+        Made(m_reading).child = reader;
+        LetGoAtRest(m_reading);
     }
 }
 
 void CXMLSAXObject::Parent(CXMLSAXObject* reader) {
     if (reader || m_reading) {
-        Reads().parent = reader;
-        Rest();
+        Made(m_reading).parent = reader;
+        LetGoAtRest(m_reading);
     }
 }
 
 void CXMLSAXObject::Skip(bool skip) {
     if (skip || m_reading) {
-        Reads().skip = skip;
-        Rest();
+        Made(m_reading).skip = skip;
+        LetGoAtRest(m_reading);
     }
 }
 
 void CXMLSAXObject::OnStartElement(const char* name) {
-    ReaderState& reading = Reads();
+    ReaderState& reading = Made(m_reading);
     ++reading.depth;
     if (reading.child)
         reading.child->OnStartElement(name);
@@ -183,24 +185,21 @@ void CXMLSAXObject::OnEndElement(const char* name) {
         // The child's handler may have changed which reader is ours.
         if (!m_reading)
             return;
-        if (m_reading->child && m_reading->child->Depth() == 0)
-            EndChild();
+        if (m_reading->child && m_reading->child->Depth() == 0) {
+            // The child's state, at rest now, is kept for the next child.
+            std::unique_ptr<ReaderState>& theirs = std::exchange(m_reading->child, nullptr)->m_reading;
+            if (theirs) {
+                theirs->parent = nullptr;
+                if (theirs->AtRest())
+                    m_reading->spare = std::move(theirs);
+            }
+        }
     }
     if (m_reading->depth > 0)
         --m_reading->depth;
     // Only an object outside its element can be at rest.
     if (m_reading->depth == 0)
-        Rest();
-}
-
-// The child's state, at rest now, is kept for the next child.
-void CXMLSAXObject::EndChild() {
-    CXMLSAXObject& child = *std::exchange(m_reading->child, nullptr);
-    if (!child.m_reading)
-        return;
-    child.m_reading->parent = nullptr;
-    if (child.m_reading->AtRest())
-        m_reading->spare = std::move(child.m_reading);
+        LetGoAtRest(m_reading);
 }
 
 bool CXMLSAXObject::OnReadNode(const char* name, const char* text) {
@@ -225,7 +224,7 @@ bool CXMLSAXObject::OnSerialize() {
 }
 
 void CXMLSAXObject::StartChild(CXMLSAXObject& child, const char* name) {
-    ReaderState& reading = Reads();
+    ReaderState& reading = Made(m_reading);
     if (!child.m_reading)
         child.m_reading = reading.spare ? std::move(reading.spare) : std::make_unique<ReaderState>();
     reading.child = &child;

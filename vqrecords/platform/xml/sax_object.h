@@ -9,6 +9,26 @@
 #include <string>
 #include <string_view>
 
+class CXMLSAXObject;
+
+namespace vq::xml {
+
+/// What an object keeps only while it reads, or while a host has set part of it: most objects are read once
+/// and then only held. It is kept in a namespace of its own so that it hides no name of a derived class.
+struct ReaderState {
+    CXMLSAXObject* child = nullptr;
+    CXMLSAXObject* parent = nullptr;
+    int depth = 0;
+    bool skip = false;
+    /// The state of a child whose element has ended, for the next child to take, so that the children of
+    /// one element share one block.
+    std::unique_ptr<ReaderState> spare;
+
+    bool AtRest() const { return !child && !parent && depth == 0 && !skip; }
+};
+
+} // namespace vq::xml
+
 /// An object that reads itself from XML events and writes itself as one element.
 ///
 /// An element gives these events: its start, its attributes in order, the events of its children, its whole
@@ -129,32 +149,16 @@ private:
     friend class vq::xml::Parser;
     struct Texts;
 
-    /// What an object keeps only while it reads, or while a host has set part of it. Most objects are read
-    /// once and then only held, so it is made when it is needed and let go when all of it is back at rest.
-    struct ReaderState {
-        CXMLSAXObject* child = nullptr;
-        CXMLSAXObject* parent = nullptr;
-        int depth = 0;
-        bool skip = false;
-        /// The state of a child that has ended, for the next child to take, so that the children of one
-        /// element share one block.
-        std::unique_ptr<ReaderState> spare;
-
-        bool AtRest() const { return !child && !parent && depth == 0 && !skip; }
-    };
-
     CXMLSAXObject(CVQXMLSAX* sax, const Names& names);
     Texts& OwnTexts();
     const Texts& OwnTexts() const;
     bool IsBound();
     void LeaveDocument();
-    ReaderState& Reads();
-    void Rest();
-    void EndChild();
 
     CVQXMLSAX* m_sax;
     /// Literals, or those of the object's own texts, which are made when first needed.
     const Names* m_names;
-    std::unique_ptr<ReaderState> m_reading;
+    /// Made when the object starts to read or a host sets part of it, and let go when all of it is at rest.
+    std::unique_ptr<vq::xml::ReaderState> m_reading;
     bool m_ownsTexts = false;
 };
