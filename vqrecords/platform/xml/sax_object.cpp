@@ -27,15 +27,23 @@ constexpr CXMLSAXObject::Names kNoNames{"", ""};
 
 using vq::xml::ReaderState;
 
-ReaderState& Made(std::unique_ptr<ReaderState>& reading) {
-    if (!reading)
-        reading = std::make_unique<ReaderState>();
+// Making and letting go of the state are kept out of the handlers, which pass every event on.
+[[gnu::noinline]] ReaderState& Make(std::unique_ptr<ReaderState>& reading) {
+    reading = std::make_unique<ReaderState>();
     return *reading;
+}
+
+[[gnu::noinline]] void LetGo(std::unique_ptr<ReaderState>& reading) {
+    reading.reset();
+}
+
+ReaderState& Made(std::unique_ptr<ReaderState>& reading) {
+    return reading ? *reading : Make(reading);
 }
 
 void LetGoAtRest(std::unique_ptr<ReaderState>& reading) {
     if (reading->AtRest())
-        reading.reset();
+        LetGo(reading);
 }
 } // namespace
 
