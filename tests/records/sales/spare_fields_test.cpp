@@ -27,7 +27,7 @@ protected:
 };
 
 using Records = testing::Types<CVQObjectTicket, CVQObjectTicketRegistration, CVQObjectTicketPayment>;
-TYPED_TEST_SUITE(SpareFieldsTest, Records);
+TYPED_TEST_SUITE(SpareFieldsTest, Records, ); // the empty argument keeps -Wpedantic quiet under clang
 
 TYPED_TEST(SpareFieldsTest, HoldWhatIsSetApartFromCopies) {
     auto record = this->template New<TypeParam>();

@@ -27,7 +27,7 @@ constexpr CXMLSAXObject::Names kNoNames{"", ""};
 
 using vq::xml::ReaderState;
 
-// Making and letting go of the state are kept out of the handlers, which pass every event on.
+// Out of line, so that the handlers, which pass every event on, stay small.
 [[gnu::noinline]] ReaderState& Make(std::unique_ptr<ReaderState>& reading) {
     reading = std::make_unique<ReaderState>();
     return *reading;
