@@ -108,34 +108,6 @@ TEST_F(DataFileTest, BrokenFileIsReadOnlyAsFarAsNeeded) {
     EXPECT_EQ(HeldNumbers(), "345");
 }
 
-// A file of some megabytes is parsed ahead of the records, and read, counted and paged as a short one is.
-TEST_F(DataFileTest, LongFileIsReadCountedAndPagedWhole) {
-    constexpr int kItems = 30000;
-    const std::string description(100, 'd');
-    std::string xml = "<Data>\n";
-    for (int number = 1; number <= kItems; ++number) {
-        xml += "<Item><PLU>" + std::to_string(number) + "</PLU><Descriptions><Description ID=\"1\">" +
-               description + "</Description></Descriptions></Item>\n";
-    }
-    const std::string path = folder.Write("long.xml", xml + "</Data>");
-    const std::string broken = folder.Write("broken.xml", xml + "<Item><PLU>x</PLU>");
-
-    ASSERT_TRUE(file->DeSerializeFromFile(path.c_str())) << sax.ErrorMsg();
-    ASSERT_EQ(file->Data()->size(), std::size_t{kItems});
-    const auto& last = dynamic_cast<const CVQObjectItem&>(*file->Data()->back());
-    EXPECT_EQ(last.PluNo(), kItems);
-    ASSERT_EQ(last.Descriptions()->size(), 1U);
-    EXPECT_STREQ(last.Descriptions()->front()->Text(), description.c_str());
-    EXPECT_EQ(file->ReadDataCount(path.c_str()), kItems);
-    ASSERT_TRUE(file->DeSerializeFromFilePiece(path.c_str(), kItems - 3, 10));
-    EXPECT_EQ(HeldNumbers(), "299982999930000");
-
-    EXPECT_EQ(file->ReadDataCount(broken.c_str()), -99999);
-    EXPECT_FALSE(file->DeSerializeFromFile(broken.c_str()));
-    EXPECT_THAT(sax.ErrorMsg(), HasSubstr("broken.xml:" + std::to_string(kItems + 2) + ":"));
-    TakeLog();
-}
-
 TEST_F(DataFileTest, AnotherRootLeavesTheHeldRecords) {
     ASSERT_TRUE(file->DeSerializeFromFile(ItemFile("9").c_str()));
     const std::string path =

@@ -43,44 +43,6 @@ protected:
         EXPECT_GT(seeds, 0);
         TakeLog();
     }
-
-    /// What a new root makes of a document in a file: whether it reads, what it says, what it writes and
-    /// what it logs.
-    template <class Root>
-    std::vector<std::string> Outcome(const std::string& document) {
-        const auto root = vq::Make<Root>(&sax);
-        const bool read = root->DeSerializeFromFile(folder.Write("in.xml", document).c_str());
-        std::vector<std::string> outcome = {read ? "read" : "refused", sax.ErrorMsg()};
-        std::string written;
-        outcome.push_back(root->SerializeToString(written) ? written : "not written");
-        for (const std::string& line : TakeLog())
-            outcome.push_back(line);
-        return outcome;
-    }
-
-    /// The seeds that begin with a tag read as they do after a long prologue, which goes after the XML
-    /// declaration where there is one.
-    template <class Root>
-    void ReplayLong(const std::string& target) {
-        const std::string prologue = LongPrologue();
-        int seeds = 0;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::string(VQ_FUZZ_SEEDS) + "/" + target)) {
-            const std::string document = Contents(entry.path());
-            if (document.rfind('<', 0) != 0)
-                continue;
-            const std::size_t end = document.rfind("<?xml", 0) == 0 ? document.find("?>") : std::string::npos;
-            const std::size_t head = end == std::string::npos ? 0 : end + 2;
-            const std::string declaration = document.substr(0, head);
-            EXPECT_EQ(Outcome<Root>(declaration + prologue + document.substr(head)),
-                      Outcome<Root>(declaration + "\n" + document.substr(head)))
-                << entry.path();
-            ++seeds;
-        }
-        EXPECT_GT(seeds, 0);
-    }
-
-    TemporaryFolder folder;
 };
 
 TEST_F(FuzzSeedTest, DataFile) {
@@ -89,11 +51,6 @@ TEST_F(FuzzSeedTest, DataFile) {
 
 TEST_F(FuzzSeedTest, Message) {
     Replay<VQOltrin::CVQOltrinMessage>("message", fuzz::MessageRoundTrip);
-}
-
-TEST_F(FuzzSeedTest, LongDocumentsReadAsShortOnes) {
-    ReplayLong<CVQObjectDatas>("data_file");
-    ReplayLong<VQOltrin::CVQOltrinMessage>("message");
 }
 
 } // namespace

@@ -115,51 +115,6 @@ TEST_F(XmlTest, StoppingSucceedsAndExceptionsReachTheCaller) {
     EXPECT_EQ(probe.events, "<a1<stop2<a1<throw2<a1[null]>");
 }
 
-// A long document is parsed ahead of its handlers. They see every event, every failure and every position
-// as they would in a short one.
-TEST_F(XmlTest, LongDocumentsReadAsShortOnes) {
-    const std::string long_text(300000, 'x');
-    const std::string documents[] = {
-        "<a y='1' x=''>\n <b> p&amp;<![CDATA[<q>]]></b> r <c/>\n<d> </d>s</a>",
-        "<a><b>" + long_text + "<c/>" + long_text + "</b>\n" + Nest(100) + "</a>",
-        "<a>\n<b refuse='1'/></a>",
-        "<a><b>text</a>",
-        "<a>\n  <b>text",
-        "<!DOCTYPE a><a/>",
-        Nest(257),
-        "<a><stop x='1'/><broken",
-        "<a>\n<throw/></a>",
-        "<a>\n<b>\xC0\x80</b></a>",
-    };
-    const std::string prologue = LongPrologue();
-    struct Outcome {
-        bool read = false;
-        std::string thrown;
-        std::string message;
-        std::string events;
-    };
-    const auto read = [&](const std::string& document) {
-        Probe reader(&sax);
-        Outcome outcome;
-        try {
-            outcome.read = reader.DeSerializeFromFile(folder.Write("in.xml", document).c_str());
-        } catch (const std::runtime_error& error) {
-            outcome.thrown = error.what();
-        }
-        outcome.message = sax.ErrorMsg();
-        outcome.events = reader.events;
-        return outcome;
-    };
-    for (const std::string& document : documents) {
-        const Outcome expected = read("\n" + document);
-        const Outcome outcome = read(prologue + document);
-        EXPECT_EQ(outcome.read, expected.read) << document.substr(0, 40);
-        EXPECT_EQ(outcome.thrown, expected.thrown) << document.substr(0, 40);
-        EXPECT_EQ(outcome.message, expected.message) << document.substr(0, 40);
-        EXPECT_EQ(outcome.events, expected.events) << document.substr(0, 40);
-    }
-}
-
 // What a reader keeps while it reads: the depth, the child that takes the events, the child's parent, the
 // skip flag. A host may set them and hand events over itself, and a document that stops early leaves none
 // set.

@@ -31,13 +31,6 @@ void PrintTo(const _STSystemTime& time, std::ostream* out) {
          << time.Second << '.' << time.Milliseconds;
 }
 
-std::string LongPrologue() {
-    std::string comments;
-    while (comments.size() < (std::size_t{3} << 20))
-        comments += "<!-- a comment, as long as a line of a document that is laid out for people -->";
-    return comments + "\n";
-}
-
 std::string TiedEntries(const std::function<std::string(int number, int key)>& entry) {
     std::string xml;
     for (int number = 0; number < kTiedEntries; ++number)

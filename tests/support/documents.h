@@ -30,13 +30,6 @@ void PrintTo(const CNullable<T>& value, std::ostream* out) {
     *out << (value.HasValue() ? testing::PrintToString(value.GetValueOrDefault()) : "null");
 }
 
-// ---- For a test that a long document reads as a short one ----
-
-/// Comments that end the first line, so many that expat is still in them after its first megabytes. What
-/// follows them is parsed on a thread of its own, from the same line and column as it would after one line
-/// break.
-std::string LongPrologue();
-
 // ---- For a test that a sort keeps the entries of one key in the order in which they came ----
 
 /// Entry n of such a list has the key n % kTiedKeys. The list is too long for an unstable sort to keep

@@ -2,21 +2,15 @@
 
 #include <vqrecords/platform/os/internal/ascii.h>
 #include <vqrecords/platform/os/internal/system.h>
-#include <vqrecords/platform/xml/internal/events.h>
 #include <vqrecords/platform/xml/internal/limits.h>
 #include <vqrecords/platform/xml/sax_object.h>
 
 #include <expat.h>
 
 #include <algorithm>
-#include <array>
-#include <condition_variable>
+#include <exception>
 #include <memory>
-#include <mutex>
 #include <new>
-#include <optional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace vq::xml {
@@ -24,11 +18,6 @@ namespace {
 
 constexpr std::size_t kChunk = std::size_t{64} << 10;
 constexpr std::size_t kLargestChunk = std::size_t{256} << 20;
-/// A document that is still going after this many chunks is parsed ahead on a thread of its own.
-constexpr int kChunksOnOneThread = 16;
-/// The events that the parsing thread hands over at a time, and how many such blocks it may be ahead.
-constexpr std::size_t kBlock = std::size_t{128} << 10;
-constexpr std::size_t kBlocksAhead = 4;
 
 using Expat = std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)>;
 
@@ -39,144 +28,17 @@ Expat MakeExpat() {
     return expat;
 }
 
-/// Expat and the document's source: turns the document, a chunk at a time, into events.
-class Scanner {
-public:
-    using Source = std::function<std::error_code(char* buffer, std::size_t& size)>;
-
-    explicit Scanner(const Source& source) : m_source(source), m_expat(MakeExpat()) {
-        XML_SetUserData(m_expat.get(), this);
-        XML_SetElementHandler(m_expat.get(), Callback<&Scanner::Start>, Callback<&Scanner::End>);
-        XML_SetCharacterDataHandler(m_expat.get(), Callback<&Scanner::Characters>);
-        XML_SetStartDoctypeDeclHandler(m_expat.get(), Callback<&Scanner::Doctype>);
-    }
-
-    bool Finished() const { return m_finished; }
-
-    /// Parses the next chunk, adding its events, and the end of the document if it comes.
-    void Scan(Events& events) {
-        m_events = &events;
-        const XML_Index before = XML_GetCurrentByteIndex(m_expat.get());
-        Feed(m_chunk);
-        // Expat scans an unfinished tag anew with every chunk, so a huge one must come in few.
-        const bool stuck = XML_GetCurrentByteIndex(m_expat.get()) == before;
-        m_chunk = stuck ? std::min(m_chunk * 2, kLargestChunk) : kChunk;
-        events.last = m_finished;
-        m_events = nullptr;
-    }
-
-private:
-    /// Keeps exceptions out of expat's C frames: the events carry them over to the side that reads them.
-    template <auto Handler, class... Arguments>
-    static void XMLCALL Callback(void* self, Arguments... arguments) noexcept {
-        Scanner& scanner = *static_cast<Scanner*>(self);
-        if (scanner.m_finished)
-            return;
-        try {
-            (scanner.*Handler)(arguments...);
-        } catch (...) {
-            scanner.m_events->exception = std::current_exception();
-            scanner.Finish();
-        }
-    }
-
-    void Feed(std::size_t size) {
-        void* buffer = XML_GetBuffer(m_expat.get(), static_cast<int>(size));
-        if (!buffer)
-            return Fail(XML_ErrorString(XML_ERROR_NO_MEMORY));
-        if (const std::error_code error = m_source(static_cast<char*>(buffer), size))
-            return Fail("cannot read the file: " + error.message());
-
-        const XML_Status status = XML_ParseBuffer(m_expat.get(), static_cast<int>(size), size == 0);
-        if (m_finished)
-            return;
-        if (status != XML_STATUS_OK)
-            Fail(XML_ErrorString(XML_GetErrorCode(m_expat.get())));
-        else if (size == 0)
-            m_finished = true;
-    }
-
-    Spot Here() const {
-        return {XML_GetCurrentLineNumber(m_expat.get()), XML_GetCurrentColumnNumber(m_expat.get())};
-    }
-
-    void Start(const char* name, const char** attributes) { m_events->Start(Here(), name, attributes); }
-    void Characters(const char* text, int length) { m_events->Text(text, static_cast<std::size_t>(length)); }
-    void End(const char*) { m_events->End(Here()); }
-
-    /// Entities can explode in memory or reach for other files, and no document of ours declares any.
-    void Doctype(const char*, const char*, const char*, int) { Fail("a DOCTYPE is not allowed"); }
-
-    void Fail(const std::string& reason) {
-        m_events->Failure(Here(), reason);
-        Finish();
-    }
-
-    void Finish() {
-        m_finished = true;
-        XML_StopParser(m_expat.get(), XML_FALSE);
-    }
-
-    const Source& m_source;
-    Expat m_expat;
-    Events* m_events = nullptr;
-    std::size_t m_chunk = kChunk;
-    bool m_finished = false;
-};
-
-/// Blocks of events on their way from the thread that parses to the one that reads them. Each block is
-/// filled and read in place, so handing one over allocates nothing.
-class Pipe {
-public:
-    /// The next block to fill, once there is room; null when the reading side has closed the pipe.
-    Events* Free() {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_closed || m_filled < m_blocks.size(); });
-        return m_closed ? nullptr : &m_blocks[(m_first + m_filled) % m_blocks.size()];
-    }
-    void Filled() {
-        const std::lock_guard lock(m_mutex);
-        ++m_filled;
-        m_changed.notify_all();
-    }
-
-    /// The next block to read, once there is one.
-    Events& Next() {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_filled > 0; });
-        return m_blocks[m_first];
-    }
-    void Read() {
-        const std::lock_guard lock(m_mutex);
-        m_blocks[m_first].Clear();
-        m_first = (m_first + 1) % m_blocks.size();
-        --m_filled;
-        m_changed.notify_all();
-    }
-
-    /// The reading side wants no more.
-    void Close() {
-        const std::lock_guard lock(m_mutex);
-        m_closed = true;
-        m_changed.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::array<Events, kBlocksAhead> m_blocks;
-    std::size_t m_first = 0;
-    std::size_t m_filled = 0;
-    bool m_closed = false;
-};
-
 } // namespace
 
-/// One parse of one document: hands the events to the root object, in order, on the caller's thread.
+/// One parse of one document.
 class Parser::Run {
 public:
     Run(Parser& parser, const char* origin, CXMLSAXObject& root)
-        : m_parser(parser), m_origin(origin), m_root(root) {
+        : m_parser(parser), m_origin(origin), m_root(root), m_expat(MakeExpat()) {
+        XML_SetUserData(m_expat.get(), this);
+        XML_SetElementHandler(m_expat.get(), Callback<&Run::Start>, Callback<&Run::End>);
+        XML_SetCharacterDataHandler(m_expat.get(), Callback<&Run::Characters>);
+        XML_SetStartDoctypeDeclHandler(m_expat.get(), Callback<&Run::Doctype>);
         m_parser.m_run = this;
     }
     Run(const Run&) = delete;
@@ -186,16 +48,13 @@ public:
         m_root.LeaveDocument();
     }
 
-    /// A short document is parsed and read by turns, a chunk at a time, on this thread.
     bool Read(const Source& source) {
-        Scanner scanner(source);
-        Events events;
-        for (int chunk = 0; m_state == State::Running && !scanner.Finished(); ++chunk) {
-            if (chunk == kChunksOnOneThread && ReadAhead(scanner))
-                break;
-            scanner.Scan(events);
-            Take(events);
-            events.Clear();
+        for (std::size_t chunk = kChunk; m_state == State::Running;) {
+            const XML_Index before = XML_GetCurrentByteIndex(m_expat.get());
+            Feed(source, chunk);
+            // Expat scans an unfinished tag anew with every chunk, so a huge one must come in few.
+            const bool stuck = XML_GetCurrentByteIndex(m_expat.get()) == before;
+            chunk = stuck ? std::min(chunk * 2, kLargestChunk) : kChunk;
         }
         if (m_exception)
             std::rethrow_exception(m_exception);
@@ -206,14 +65,15 @@ public:
 
     void Stop() {
         if (m_state == State::Running)
-            m_state = State::Done;
+            Halt(State::Done);
     }
 
     std::string Position() const {
-        std::string text = std::string(m_origin) + ":" + std::to_string(m_spot.line) + ":" +
-                           std::to_string(m_spot.column + 1);
+        std::string text = std::string(m_origin) + ":" +
+                           std::to_string(XML_GetCurrentLineNumber(m_expat.get())) + ":" +
+                           std::to_string(XML_GetCurrentColumnNumber(m_expat.get()) + 1);
         if (!m_open.empty())
-            text += ": element \"" + std::string(Name(m_open.back())) + "\"";
+            text += ": element \"" + m_names.substr(m_open.back().name) + "\"";
         if (m_attribute)
             text += std::string(", attribute \"") + m_attribute + "\"";
         return text;
@@ -233,106 +93,59 @@ private:
         std::size_t text; ///< Where its text begins in `m_text`.
     };
 
-    /// Parses the rest of the document on a thread of its own, while this one reads the events. False when
-    /// no thread can be had, and the document goes on here.
-    bool ReadAhead(Scanner& scanner) {
-        Pipe pipe;
-        std::optional<std::thread> parsing;
+    /// Keeps exceptions out of expat's C frames, and events from the handlers once the parse is over.
+    template <auto Handler, class... Arguments>
+    static void XMLCALL Callback(void* self, Arguments... arguments) noexcept {
+        Run& run = *static_cast<Run*>(self);
+        if (run.m_state != State::Running)
+            return;
         try {
-            parsing.emplace([&] {
-                for (Events* events = pipe.Free(); events; events = pipe.Free()) {
-                    try {
-                        while (!scanner.Finished() && events->Size() < kBlock)
-                            scanner.Scan(*events);
-                    } catch (...) {
-                        events->exception = std::current_exception();
-                        events->last = true;
-                    }
-                    // Once handed over, the block is the reading side's.
-                    const bool last = events->last;
-                    pipe.Filled();
-                    if (last)
-                        return;
-                }
-            });
-        } catch (const std::system_error&) {
-            return false;
+            (run.*Handler)(arguments...);
+        } catch (...) {
+            run.m_exception = std::current_exception();
+            run.Halt(State::Refused);
         }
-
-        while (m_state == State::Running) {
-            Events& events = pipe.Next();
-            const bool last = events.last;
-            Take(events);
-            pipe.Read();
-            if (last)
-                break;
-        }
-        pipe.Close();
-        parsing->join();
-        return true;
     }
 
-    /// Hands the events to the handlers until one of them ends the parse.
-    void Take(const Events& events) {
-        try {
-            Events::Reader reader(events);
-            for (Events::Event event; m_state == State::Running && reader.Next(event);)
-                Take(event);
-        } catch (...) {
-            m_exception = std::current_exception();
-            m_state = State::Refused;
-        }
+    void Feed(const Source& source, std::size_t size) {
+        void* buffer = XML_GetBuffer(m_expat.get(), static_cast<int>(size));
+        if (!buffer)
+            return Fail(State::Broken, XML_ErrorString(XML_ERROR_NO_MEMORY));
+        if (const std::error_code error = source(static_cast<char*>(buffer), size))
+            return Fail(State::Broken, "cannot read the file: " + error.message());
+
+        const XML_Status status = XML_ParseBuffer(m_expat.get(), static_cast<int>(size), size == 0);
         if (m_state != State::Running)
             return;
-        if (events.exception) {
-            m_exception = events.exception;
-            m_state = State::Refused;
-        } else if (events.last) {
+        if (status != XML_STATUS_OK)
+            Fail(State::Broken, XML_ErrorString(XML_GetErrorCode(m_expat.get())));
+        else if (size == 0)
             m_state = State::Done;
-        }
     }
 
-    void Take(const Events::Event& event) {
-        switch (event.kind) {
-        case Events::Kind::Start:
-            m_spot = event.spot;
-            return Start(event.text, event.attributes);
-        case Events::Kind::Text:
-            m_text.append(event.text, event.length);
-            return;
-        case Events::Kind::End:
-            m_spot = event.spot;
-            return End();
-        case Events::Kind::Failure:
-            m_spot = event.spot;
-            return Fail(State::Broken, event.text);
-        }
-    }
-
-    void Start(const char* name, const char* attributes) {
+    void Start(const char* name, const char** attributes) {
         EndStretch();
         m_open.push_back({m_names.size(), m_text.size()});
-        m_names.append(name, std::char_traits<char>::length(name) + 1);
+        m_names += name;
         m_hasChildren = false;
         if (m_open.size() > kMaxDepth)
             return Fail(State::Broken, kTooDeep);
 
         m_root.OnStartElement(name);
-        while (*attributes != '\0' && m_state == State::Running) {
-            m_attribute = attributes;
-            const char* value = attributes + std::char_traits<char>::length(attributes) + 1;
-            if (!m_root.OnReadAttribute(m_attribute, value))
+        for (; *attributes && m_state == State::Running; attributes += 2) {
+            m_attribute = attributes[0];
+            if (!m_root.OnReadAttribute(attributes[0], attributes[1]))
                 Fail(State::Refused, "the value is not accepted");
-            attributes = value + std::char_traits<char>::length(value) + 1;
         }
         m_attribute = nullptr;
     }
 
-    void End() {
+    void Characters(const char* text, int length) { m_text.append(text, static_cast<std::size_t>(length)); }
+
+    void End(const char* name) {
         if (m_hasChildren)
             EndStretch();
         const Element element = m_open.back();
-        const char* name = Name(element);
         const char* text = m_text.size() > element.text ? m_text.c_str() + element.text : nullptr;
         if ((text || !m_hasChildren) && !m_root.OnReadNode(name, text))
             Fail(State::Refused, "the value is not accepted");
@@ -346,7 +159,10 @@ private:
         m_hasChildren = true;
     }
 
-    const char* Name(const Element& element) const { return m_names.c_str() + element.name; }
+    /// Entities can explode in memory or reach for other files, and no document of ours declares any.
+    void Doctype(const char*, const char*, const char*, int) {
+        Fail(State::Broken, "a DOCTYPE is not allowed");
+    }
 
     /// Drops the text since the last tag if it is only the indentation between child elements.
     void EndStretch() {
@@ -357,19 +173,24 @@ private:
 
     void Fail(State state, const std::string& reason) {
         m_parser.m_failure = Position() + ": " + reason;
+        Halt(state);
+    }
+
+    void Halt(State state) {
         m_state = state;
+        XML_StopParser(m_expat.get(), XML_FALSE);
     }
 
     Parser& m_parser;
     const char* m_origin;
     CXMLSAXObject& m_root;
+    Expat m_expat;
     State m_state = State::Running;
     std::exception_ptr m_exception;
 
-    Spot m_spot; ///< Of the event in hand.
     std::vector<Element> m_open;
-    std::string m_names;        ///< The names of the open elements, each ended by a null character.
-    std::string m_text;         ///< Their texts so far, one after the other.
+    std::string m_names;        ///< The names of the open elements, one after the other.
+    std::string m_text;         ///< Their texts so far, likewise.
     std::size_t m_stretch = 0;  ///< Where the text since the last tag begins in `m_text`.
     bool m_hasChildren = false; ///< Of the innermost open element.
     const char* m_attribute = nullptr;
