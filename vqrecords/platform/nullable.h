@@ -49,6 +49,10 @@ private:
 
 /// A value that may be absent. A null one holds `T()`, so it reads as 0, false or an all-zero date.
 ///
+/// A null number with decimals is one NaN of its own, not a flag, so a `CNullable<double>` that is zeroed
+/// with `memset` reads as the number 0 and not as null, where any other zeroed `CNullable` is null. That NaN
+/// is the one number it cannot keep: it keeps a quiet NaN instead.
+///
 /// `price = 0` and `price == 0` mean the number; `price = nullptr` and `price == nullptr` mean absence.
 /// Do not use `NULL` for the latter: to the compiler it is the number 0.
 template <class T>
