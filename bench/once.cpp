@@ -24,7 +24,8 @@
 
 namespace {
 
-// Counted only for `held`, so that the counting is not in the instructions of the others.
+// Not the benchmark's heap.cpp, which counts every block with atomics: here only `held` counts, so that the
+// counting is not in the instructions of the others.
 bool counting = false;
 std::size_t blocks = 0;
 std::size_t bytes = 0;
